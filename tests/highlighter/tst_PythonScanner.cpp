@@ -244,6 +244,9 @@ void PythonScannerTest::strings_data()
     Row("escaped quote", "'a\\'b'", "tkString:6");
     Row("escaped double quote", "\"a\\\"b\"", "tkString:6");
     Row("paired backslashes", "'a\\\\'", "tkString:5");
+    Row("paired backslashes, then code", "'a\\\\' + b",
+        "tkString:5 tkSpace:1 tkSymbol:1 tkSpace:1 tkIdentifier:1");
+    Row("three backslashes escape", "'a\\\\\\'b'", "tkString:8");
     Row("other quote inside", "'a\"b'", "tkString:5");
     Row("string ends at its quote", "'ab'cd'", "tkString:4 tkIdentifier:2 tkString:1");
     Row("unterminated", "'abc", "tkString:4");
@@ -257,6 +260,7 @@ void PythonScannerTest::strings_data()
     Row("''''''", "''''''", "tkTrippleQuotedString:6");
     Row("\"\"\"\"\"\"", "\"\"\"\"\"\"", "tkTrippleQuotedString:6");
     Row("escaped quote before the close", "'''a\\''''", "tkTrippleQuotedString:9");
+    Row("paired backslashes before the close", "'''a\\\\'''", "tkTrippleQuotedString:9");
     Row("triple closes, then a word", "'''ab'''x", "tkTrippleQuotedString:8 tkIdentifier:1");
     Row("other triple quote inside", "\"\"\"a'''b", "tkTrippleQuotedString:8", rsMultilineString2);
     Row("r'\\d'", "r'\\d'", "tkString:5");
