@@ -2,6 +2,7 @@
 
 #include "PlaceableHighlighters.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -45,10 +46,21 @@ constexpr ByteSet WordBytes = MakeByteSet([](unsigned b) { return IsAsciiLetter(
 constexpr ByteSet BlankBytes = MakeByteSet([](unsigned b) { return b >= 1 && b <= 32 && b != '\n' && b != '\r'; });
 // NUL, LF and CR end comments and strings.
 constexpr ByteSet LineEndBytes = MakeByteSet([](unsigned b) { return b == 0 || b == '\n' || b == '\r'; });
+// Bytes at which a string scan has more to do than step on: the line's end and the backslash.
+constexpr ByteSet StringStopBytes = MakeByteSet([](unsigned b) { return b == 0 || b == '\n' || b == '\r' || b == '\\'; });
 constexpr ByteSet HexDigits = MakeByteSet([](unsigned b) { return IsDigitByte(b) || (b | 0x20) - 'a' < 6u; });
 
 inline bool In(const ByteSet &set, char c) { return set[static_cast<unsigned char>(c)]; }
 inline bool IsDigit(char c) { return IsDigitByte(static_cast<unsigned char>(c)); }
+
+// The first byte from position on that is a line end, a backslash or the quote.
+inline std::int32_t SkipStringBytes(const char *text, std::int32_t position, char quote)
+{
+    const char *p = text + position;
+    while (!In(StringStopBytes, *p) && *p != quote)
+        ++p;
+    return static_cast<std::int32_t>(p - text);
+}
 
 // Five or more bytes, two "_" on each side and no third one next to them.
 bool IsSystemName(const char *word, std::int32_t length)
@@ -151,24 +163,16 @@ std::string TSynPythonSyn::TokenText() const
 
 TSynHighlighterAttributes *TSynPythonSyn::TokenStyle() const
 {
-    switch (CurrentToken) {
-    case tkComment: return CommentAttri;
-    case tkIdentifier: return IdentifierAttri;
-    case tkKey: return KeyAttri;
-    case tkNumber: return NumberAttri;
-    case tkSpace: return SpaceAttri;
-    case tkString: return StringAttri;
-    case tkSymbol: return SymbolAttri;
-    case tkNonKeyword: return NonKeyAttri;
-    case tkTrippleQuotedString: return DocStringAttri;
-    case tkSystemDefined: return SystemAttri;
-    case tkHex: return HexAttri;
-    case tkOct: return OctalAttri;
-    case tkFloat: return FloatAttri;
-    case tkUnknown: return ErrorAttri;
-    case tkNull: break;
-    }
-    return nullptr;
+    // Indexed by the kind: a load instead of a jump that painting would mispredict.
+    static constexpr TSynHighlighterAttributes *TSynPythonSyn::*AttributeOfKind[] = {
+        &TSynPythonSyn::CommentAttri, &TSynPythonSyn::IdentifierAttri, &TSynPythonSyn::KeyAttri,
+        nullptr, &TSynPythonSyn::NumberAttri, &TSynPythonSyn::SpaceAttri,
+        &TSynPythonSyn::StringAttri, &TSynPythonSyn::SymbolAttri, &TSynPythonSyn::NonKeyAttri,
+        &TSynPythonSyn::DocStringAttri, &TSynPythonSyn::SystemAttri, &TSynPythonSyn::HexAttri,
+        &TSynPythonSyn::OctalAttri, &TSynPythonSyn::FloatAttri, &TSynPythonSyn::ErrorAttri,
+    };
+    static_assert(std::size(AttributeOfKind) == tkUnknown + 1);
+    return CurrentToken == tkNull ? nullptr : this->*AttributeOfKind[CurrentToken];
 }
 
 void TSynPythonSyn::RestoreLineState(std::intptr_t state)
@@ -201,8 +205,9 @@ TtkTokenKind TSynPythonSyn::ClassifyWord(const char *start)
     while (In(WordBytes, *end))
         ++end;
     WordLength = static_cast<std::int32_t>(end - start);
-    const auto *entry = WordList.Find(start, WordLength);
-    if (entry && entry->Text == std::string_view(start, WordLength))
+    // Found ignoring letter case, it counts only byte for byte (the lengths are equal).
+    if (const auto *entry = WordList.Find(start, WordLength);
+        entry && std::equal(start, end, entry->Text.data()))
         return entry->Object;
     return IsSystemName(start, WordLength) ? tkSystemDefined : tkIdentifier;
 }
@@ -344,8 +349,10 @@ void TSynPythonSyn::ScanQuoted(char quote, TRangeState tripleState)
         CurrentToken = tkTrippleQuotedString;
         ScanPosition += 3;
         CurrentRange = tripleState;
-        for (char c; (c = LineText[ScanPosition]) != '\0';) {
-            if (c == '\n' || c == '\r')
+        for (;;) {
+            ScanPosition = SkipStringBytes(LineText, ScanPosition, quote);
+            const char c = LineText[ScanPosition];
+            if (In(LineEndBytes, c)) // the state stays: the next line goes on with the string
                 return;
             if (c == quote && LineText[ScanPosition + 1] == quote && LineText[ScanPosition + 2] == quote) {
                 CurrentRange = rsUnKnown;
@@ -354,11 +361,14 @@ void TSynPythonSyn::ScanQuoted(char quote, TRangeState tripleState)
             }
             ScanPosition += c == '\\' && QuoteEscapedAt(ScanPosition, quote) ? 2 : 1;
         }
-        return;
     }
-    // One quote: the first pass steps over the opening quote itself.
-    do {
+    // One quote: step over the opening quote, then on to the closing one.
+    ++ScanPosition;
+    for (;;) {
+        ScanPosition = SkipStringBytes(LineText, ScanPosition, quote);
         const char c = LineText[ScanPosition];
+        if (c == quote)
+            break;
         if (In(LineEndBytes, c)) {
             if (LineText[ScanPosition - 1] == '\\') {
                 ContinuationQuote = quote;
@@ -366,8 +376,8 @@ void TSynPythonSyn::ScanQuoted(char quote, TRangeState tripleState)
             }
             break;
         }
-        ScanPosition += c == '\\' && QuoteEscapedAt(ScanPosition, quote) ? 2 : 1;
-    } while (LineText[ScanPosition] != quote);
+        ScanPosition += QuoteEscapedAt(ScanPosition, quote) ? 2 : 1;
+    }
     // Past the closing quote, or past the LF or CR that ended the string.
     if (LineText[ScanPosition] != '\0')
         ++ScanPosition;
@@ -402,24 +412,29 @@ void TSynPythonSyn::ContinueString(char quote)
     case '\r': ScanCarriageReturn(); return;
     }
     if (CurrentRange == rsMultilineString3) {
-        do {
+        for (;;) {
+            ScanPosition = SkipStringBytes(LineText, ScanPosition, quote);
             const char c = LineText[ScanPosition];
+            if (In(LineEndBytes, c)) // tested first: a quote that is still NUL closes nothing
+                break;
             if (c == quote) {
                 ++ScanPosition;
                 CurrentRange = rsUnKnown;
                 return;
             }
-            if (c == '\\' && QuoteEscapedAt(ScanPosition, quote))
-                ++ScanPosition;
-            ++ScanPosition;
-        } while (!In(LineEndBytes, LineText[ScanPosition]));
+            ScanPosition += QuoteEscapedAt(ScanPosition, quote) ? 2 : 1;
+        }
         // Without a backslash before the line end the string ends with the line.
         if (LineText[ScanPosition - 1] != '\\')
             CurrentRange = rsUnKnown;
         return;
     }
-    do {
-        if (LineText[ScanPosition] == '\\' && QuoteEscapedAt(ScanPosition, quote)) {
+    for (;;) {
+        ScanPosition = SkipStringBytes(LineText, ScanPosition, quote);
+        const char c = LineText[ScanPosition];
+        if (In(LineEndBytes, c)) // the token ends before it, the state stays
+            return;
+        if (c == '\\' && QuoteEscapedAt(ScanPosition, quote)) {
             ScanPosition += 2;
             if (LineText[ScanPosition] == '\0')
                 return;
@@ -433,7 +448,7 @@ void TSynPythonSyn::ContinueString(char quote)
             return;
         }
         ++ScanPosition;
-    } while (!In(LineEndBytes, LineText[ScanPosition]));
+    }
 }
 
 // Numbers: a state machine over the bytes of one literal.
