@@ -1,0 +1,58 @@
+#include "SynEditHighlighter.h"
+
+#include <algorithm>
+
+TSynHighlighterAttributes *TSynCustomHighlighter::AddAttribute(std::unique_ptr<TSynHighlighterAttributes> attribute)
+{
+    attribute->SaveDefaults();
+    const std::string name = attribute->StoredName();
+    return attributes.Add(name, std::move(attribute)).Object.get();
+}
+
+void TSynCustomHighlighter::InstallChangeHandler()
+{
+    for (std::size_t i = 0; i < attributes.Count(); ++i)
+        attributes[i].Object->SetOnChange([this] { AttributeChanged(); });
+}
+
+void TSynCustomHighlighter::AddChangeListener(const void *owner, std::function<void()> listener)
+{
+    RemoveChangeListener(owner);
+    listeners.emplace_back(owner, std::move(listener));
+}
+
+void TSynCustomHighlighter::RemoveChangeListener(const void *owner)
+{
+    std::erase_if(listeners, [owner](const auto &entry) { return entry.first == owner; });
+}
+
+void TSynCustomHighlighter::BeginUpdate()
+{
+    ++updateCount;
+}
+
+void TSynCustomHighlighter::EndUpdate()
+{
+    if (updateCount == 0)
+        return;
+    if (--updateCount == 0 && changedDuringUpdate) {
+        changedDuringUpdate = false;
+        NotifyListeners();
+    }
+}
+
+void TSynCustomHighlighter::AttributeChanged()
+{
+    if (updateCount > 0)
+        changedDuringUpdate = true;
+    else
+        NotifyListeners();
+}
+
+void TSynCustomHighlighter::NotifyListeners()
+{
+    // A copy, so that a listener may add or remove listeners while it runs.
+    const auto current = listeners;
+    for (const auto &entry : current)
+        entry.second();
+}

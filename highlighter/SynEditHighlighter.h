@@ -1,0 +1,116 @@
+#pragma once
+
+// TSynCustomHighlighter: the base of every highlighter, and the only interface
+// through which an editor drives one.
+//
+// Walking a line. The text is NUL-terminated; that NUL is the sentinel that ends
+// every scan, and a NUL inside the line ends it the same way. The caller keeps the
+// text alive and unchanged for as long as it asks about the line's tokens.
+//     first line of a walk:  RestoreLineState(state stored with the line before)
+//                            or ClearLineState() for the first line of the text
+//     BeginLine(text, lineIndex)                 the line's first token is current
+//     while (!AtLineEnd()) {
+//         TokenSpan(start, length)               pointer into the text, nothing copied
+//         TokenStyle()                           the token's attribute
+//         NextToken()
+//     }
+//     LineState()                                store it with the line
+// A walk that goes on to the next line calls BeginLine alone: the state carries over.
+// TokenKindCode(), TokenStart() and TokenText() (a copy) describe the current token
+// too. At the line end the current token has length 0 and TokenStyle() is nullptr;
+// NextToken() there keeps it at the line end.
+//
+// Attributes. AttrCount() and Attribute(0 .. AttrCount()-1) list them in the order
+// of their storage names. Foreground() and Background() are $00BBGGRR colours or
+// clNone (the editor's own font or background colour applies); Style() is the set
+// of font styles. DefaultAttributeFor(4) is the white-space attribute, whose
+// background (when not clNone) fills the editor's background.
+//
+// Change notification. AddChangeListener(owner, listener) makes the listener run
+// after any change of an attribute's colours or style (an editor repaints);
+// between BeginUpdate() and the matching EndUpdate() changes are held back and the
+// listener runs once at the outermost EndUpdate() if anything changed.
+// RemoveChangeListener(owner) drops the owner's listener.
+
+#include "EnumSet.h"
+#include "SortedStringList.h"
+#include "SynHighlighterAttributes.h"
+
+#include <bitset>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+enum THighlighterCapability { hcRegistry };
+using THighlighterCapabilities = EnumSet<THighlighterCapability>;
+
+class TSynCustomHighlighter {
+public:
+    TSynCustomHighlighter() = default;
+    virtual ~TSynCustomHighlighter() = default;
+    TSynCustomHighlighter(const TSynCustomHighlighter &) = delete;
+    TSynCustomHighlighter &operator=(const TSynCustomHighlighter &) = delete;
+
+    // What a highlighter tells about itself.
+    virtual TSynHighlighterAttributes *DefaultAttributeFor(std::int32_t index) const = 0;
+    virtual std::bitset<256> WordCharacters() const = 0;
+    virtual std::string SampleText() const = 0;
+    virtual std::string LanguageTitle() const = 0;
+    virtual THighlighterCapabilities Capabilities() const { return {hcRegistry}; }
+    virtual TSynHighlighterAttributes *EndOfLineAttribute() const { return nullptr; }
+    virtual bool IsKeyword(std::string_view) const { return false; }
+
+    // Walking a line (see the top of this file).
+    virtual bool AtLineEnd() const = 0;
+    virtual std::intptr_t LineState() const = 0;
+    virtual std::string TokenText() const = 0;
+    virtual void TokenSpan(const char *&start, std::int32_t &length) const = 0;
+    virtual TSynHighlighterAttributes *TokenStyle() const = 0;
+    virtual std::int32_t TokenKindCode() const = 0;
+    virtual std::int32_t TokenStart() const = 0;
+    virtual void NextToken() = 0;
+    virtual void RestoreLineState(std::intptr_t state) = 0;
+    virtual void ClearLineState() = 0;
+    virtual void BeginLine(const char *text, std::int32_t lineIndex) = 0;
+
+    // The registered attributes, in the order of their storage names.
+    std::int32_t AttrCount() const { return static_cast<std::int32_t>(attributes.Count()); }
+    TSynHighlighterAttributes *Attribute(std::int32_t index) const { return attributes[index].Object.get(); }
+
+    void AddChangeListener(const void *owner, std::function<void()> listener);
+    void RemoveChangeListener(const void *owner);
+    void BeginUpdate();
+    void EndUpdate();
+
+    // A file-dialog filter text, only stored and returned.
+    const std::string &DefaultFilter() const { return defaultFilter; }
+    void SetDefaultFilter(std::string filter) { defaultFilter = std::move(filter); }
+
+    // Stored with the highlighter; nothing consults it.
+    bool Enabled() const { return enabled; }
+    void SetEnabled(bool value) { enabled = value; }
+
+protected:
+    // Takes the attribute over, files it under its storage name and saves its
+    // current values as its defaults. A second attribute with the same storage name
+    // (letter case ignored) is rejected with std::invalid_argument.
+    TSynHighlighterAttributes *AddAttribute(std::unique_ptr<TSynHighlighterAttributes> attribute);
+
+    // Makes every registered attribute report its changes to this base.
+    void InstallChangeHandler();
+
+private:
+    void AttributeChanged();
+    void NotifyListeners();
+
+    SortedStringList<std::unique_ptr<TSynHighlighterAttributes>> attributes;
+    std::vector<std::pair<const void *, std::function<void()>>> listeners;
+    int updateCount = 0;
+    bool changedDuringUpdate = false;
+    std::string defaultFilter;
+    bool enabled = true;
+};

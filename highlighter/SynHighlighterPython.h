@@ -1,0 +1,138 @@
+#pragma once
+
+#include "SortedStringList.h"
+#include "SynEditHighlighter.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// The kind of one token; the editor sees its ordinal.
+enum TtkTokenKind : std::int32_t {
+    tkComment,
+    tkIdentifier,
+    tkKey,
+    tkNull,
+    tkNumber,
+    tkSpace,
+    tkString,
+    tkSymbol,
+    tkNonKeyword,
+    tkTrippleQuotedString,
+    tkSystemDefined,
+    tkHex,
+    tkOct,
+    tkFloat,
+    tkUnknown,
+};
+
+// The state at the end of a line, stored by the editor as its ordinal. Equal
+// states and equal text give equal tokens, which lets a rescan stop early. Only
+// the three string states mean anything: every other value, including ones no
+// enumerator names, scans as outside a string. Which quote closes a
+// rsMultilineString3 line is held by the instance, not by the state.
+enum TRangeState : std::int32_t {
+    rsANil,
+    rsComment,
+    rsUnKnown,
+    rsMultilineString,  // inside ''' ... '''
+    rsMultilineString2, // inside """ ... """
+    rsMultilineString3, // inside a one-quote string continued by a trailing backslash
+};
+
+struct TWordKind {
+    std::string_view Word;
+    TtkTokenKind Kind;
+};
+using TWordTable = std::vector<TWordKind>;
+
+class TSynPythonSyn final : public TSynCustomHighlighter {
+public:
+    TSynPythonSyn();
+
+    TSynHighlighterAttributes *DefaultAttributeFor(std::int32_t index) const override;
+    std::bitset<256> WordCharacters() const override;
+    std::string SampleText() const override;
+    std::string LanguageTitle() const override;
+
+    bool AtLineEnd() const override { return CurrentToken == tkNull; }
+    std::intptr_t LineState() const override { return CurrentRange; }
+    std::string TokenText() const override;
+    void TokenSpan(const char *&start, std::int32_t &length) const override
+    {
+        start = LineText + TokenStartPosition;
+        length = ScanPosition - TokenStartPosition;
+    }
+    TSynHighlighterAttributes *TokenStyle() const override;
+    std::int32_t TokenKindCode() const override { return CurrentToken; }
+    std::int32_t TokenStart() const override { return TokenStartPosition; }
+    void NextToken() override;
+    void RestoreLineState(std::intptr_t state) override;
+    void ClearLineState() override { CurrentRange = rsUnKnown; }
+    void BeginLine(const char *text, std::int32_t lineIndex) override;
+
+    // The kind of the word (ASCII letters, digits, "_") that begins at start, a
+    // position in the current line; sets WordStart and WordLength.
+    TtkTokenKind ClassifyWord(const char *start);
+
+    // The known words with their kinds, one table for the whole program.
+    static const TWordTable &WordTable();
+
+private:
+    using TScanner = void (TSynPythonSyn::*)();
+
+    void BuildDispatchTable();
+
+    void ScanLineEnd();
+    void ScanBlanks();
+    void ScanLineFeed();
+    void ScanCarriageReturn();
+    void ScanComment();
+    void ScanLess();
+    void ScanGreater();
+    void ScanSymbol();
+    void ScanWord();
+    void ScanUnknown();
+
+    void ScanSingleQuoted();
+    void ScanDoubleQuoted();
+    void ScanQuoted(char quote, TRangeState tripleState);
+    void ScanRawPrefix();
+    void ScanUnicodePrefix();
+    void ContinueString(char quote);
+    bool QuoteEscapedAt(std::int32_t backslash, char quote) const;
+
+    void ScanNumber();
+
+    char ContinuationQuote = '\0';
+    TRangeState CurrentRange;
+    const char *LineText = "";
+    std::array<TScanner, 256> DispatchTable;
+    const char *WordStart = nullptr;
+    std::int32_t TokenStartPosition = 0;
+    TtkTokenKind CurrentToken = tkNull;
+    SortedStringList<TtkTokenKind> WordList;
+
+public:
+    // Owned by the base once registered; a form sets their colours and styles.
+    TSynHighlighterAttributes *StringAttri;
+    TSynHighlighterAttributes *DocStringAttri;
+    TSynHighlighterAttributes *NumberAttri;
+    TSynHighlighterAttributes *HexAttri;
+    TSynHighlighterAttributes *OctalAttri;
+    TSynHighlighterAttributes *FloatAttri;
+    TSynHighlighterAttributes *KeyAttri;
+    TSynHighlighterAttributes *NonKeyAttri;
+    TSynHighlighterAttributes *SystemAttri;
+    TSynHighlighterAttributes *SymbolAttri;
+    TSynHighlighterAttributes *CommentAttri;
+    TSynHighlighterAttributes *IdentifierAttri;
+    TSynHighlighterAttributes *SpaceAttri;
+    TSynHighlighterAttributes *ErrorAttri;
+
+private:
+    // Invariant: 0 <= TokenStartPosition <= ScanPosition <= index of the sentinel.
+    std::int32_t ScanPosition = 0;
+    std::int32_t WordLength = 0;
+};

@@ -1,0 +1,100 @@
+// Random lines from random starting states: the tokens must tile the line up to
+// its first NUL, and no scan may read outside it (the sanitizers watch that).
+//
+// Input: byte 0 picks the starting state, byte 1 the quote an earlier line left in
+// the instance (none, single or double), the rest is the line.
+
+#include "SynHighlighterPython.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+void Require(bool condition, const char *what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "broken: %s\n", what);
+        std::abort();
+    }
+}
+
+bool AllowedEndState(std::intptr_t end, std::intptr_t start)
+{
+    // The string scanners set only these; anything else is the start state kept.
+    return end == rsUnKnown || end == rsMultilineString || end == rsMultilineString2
+           || end == rsMultilineString3 || end == static_cast<std::int32_t>(start);
+}
+
+void ScanAndCheck(TSynPythonSyn &highlighter, const char *line, std::int32_t length, std::intptr_t state)
+{
+    highlighter.RestoreLineState(state);
+    highlighter.BeginLine(line, 0);
+    std::int32_t position = 0;
+    while (!highlighter.AtLineEnd()) {
+        const char *start;
+        std::int32_t size;
+        highlighter.TokenSpan(start, size);
+        Require(highlighter.TokenStart() == position && start == line + position, "tokens are contiguous");
+        Require(size >= 1, "a token other than the line end has a byte");
+        Require(position + size <= length, "a token ends by the line end");
+        const std::int32_t kind = highlighter.TokenKindCode();
+        Require(kind >= tkComment && kind <= tkUnknown && kind != tkNull, "a token kind");
+        Require(highlighter.TokenStyle() != nullptr, "a token has an attribute");
+        Require(highlighter.TokenText().size() == std::size_t(size), "the text is the span");
+        position += size;
+        highlighter.NextToken();
+    }
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        const char *start;
+        std::int32_t size;
+        highlighter.TokenSpan(start, size);
+        Require(position == length && highlighter.TokenStart() == length, "the line end is at the first NUL");
+        Require(size == 0 && highlighter.TokenStyle() == nullptr, "the line end is empty");
+        highlighter.NextToken();
+        Require(highlighter.AtLineEnd(), "the line end repeats");
+    }
+    Require(AllowedEndState(highlighter.LineState(), state), "the line state");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size < 2)
+        return 0;
+    std::intptr_t state = data[0] & 7;
+    if (data[0] & 0x80) // bits beyond the 32 that the highlighter keeps
+        state |= std::intptr_t(0x5A) << 40;
+    if (data[0] & 0x40)
+        state = -state;
+
+    // A quote left by an earlier line comes from scanning such a line; only a
+    // fresh instance holds none (making one per input is slow under the sanitizers).
+    static TSynPythonSyn reused;
+    static const char *const quoteLeavers[] = {nullptr, "'\\", "\"\\", "'\\"};
+    const char *leaver = quoteLeavers[data[1] % 4];
+    std::unique_ptr<TSynPythonSyn> fresh = leaver ? nullptr : std::make_unique<TSynPythonSyn>();
+    TSynPythonSyn &highlighter = fresh ? *fresh : reused;
+    if (leaver) {
+        highlighter.ClearLineState();
+        highlighter.BeginLine(leaver, 0);
+        while (!highlighter.AtLineEnd())
+            highlighter.NextToken();
+    }
+
+    // Exactly the bytes up to the first NUL and the sentinel: any read beyond
+    // them, or before them, leaves the allocation.
+    const char *bytes = reinterpret_cast<const char *>(data + 2);
+    const std::int32_t length = static_cast<std::int32_t>(strnlen(bytes, size - 2));
+    const auto line = std::make_unique<char[]>(length + 1);
+    std::memcpy(line.get(), bytes, length);
+    line[length] = '\0';
+
+    ScanAndCheck(highlighter, line.get(), length, state);
+    // The next line of the editor starts from the state this one ended in.
+    ScanAndCheck(highlighter, line.get(), length, highlighter.LineState());
+    return 0;
+}

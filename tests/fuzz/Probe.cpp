@@ -1,0 +1,4 @@
+// Compiles only where clang can link libFuzzer.
+#include <cstddef>
+#include <cstdint>
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *, std::size_t) { return 0; }

@@ -1,0 +1,246 @@
+// The highlighter base: attribute registration, saved defaults and the change
+// notification that makes editors repaint.
+
+#include "SortedStringList.h"
+#include "SynEditHighlighter.h"
+
+#include <QtTest>
+
+#include <stdexcept>
+
+namespace {
+
+// A highlighter that only registers the attributes it is given.
+class BareHighlighter final : public TSynCustomHighlighter {
+public:
+    explicit BareHighlighter(std::initializer_list<const char *> storedNames)
+    {
+        for (const char *name : storedNames)
+            Add(name);
+        InstallChangeHandler();
+    }
+
+    using TSynCustomHighlighter::AddAttribute;
+
+    TSynHighlighterAttributes *Add(const char *name)
+    {
+        return AddAttribute(std::make_unique<TSynHighlighterAttributes>(name, name));
+    }
+
+    TSynHighlighterAttributes *DefaultAttributeFor(std::int32_t) const override { return nullptr; }
+    std::bitset<256> WordCharacters() const override { return {}; }
+    std::string SampleText() const override { return {}; }
+    std::string LanguageTitle() const override { return {}; }
+    bool AtLineEnd() const override { return true; }
+    std::intptr_t LineState() const override { return 0; }
+    std::string TokenText() const override { return {}; }
+    void TokenSpan(const char *&start, std::int32_t &length) const override
+    {
+        start = "";
+        length = 0;
+    }
+    TSynHighlighterAttributes *TokenStyle() const override { return nullptr; }
+    std::int32_t TokenKindCode() const override { return 0; }
+    std::int32_t TokenStart() const override { return 0; }
+    void NextToken() override {}
+    void RestoreLineState(std::intptr_t) override {}
+    void ClearLineState() override {}
+    void BeginLine(const char *, std::int32_t) override {}
+};
+
+QStringList StoredNames(const TSynCustomHighlighter &highlighter)
+{
+    QStringList names;
+    for (std::int32_t i = 0; i < highlighter.AttrCount(); ++i)
+        names << QString::fromStdString(highlighter.Attribute(i)->StoredName());
+    return names;
+}
+
+using Change = std::function<void(TSynHighlighterAttributes &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+class SynEditHighlighterTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void registrationSortsByStorageName();
+    void registrationRejectsADuplicate_data();
+    void registrationRejectsADuplicate();
+    void registrationSavesTheDefaults();
+    void everyValueChangeNotifies_data();
+    void everyValueChangeNotifies();
+    void updateHoldsNotificationsBack();
+    void listenersComeAndGo();
+    void inheritedAnswers();
+    void sortedListFindsIgnoringCase_data();
+    void sortedListFindsIgnoringCase();
+};
+
+void SynEditHighlighterTest::registrationSortsByStorageName()
+{
+    const BareHighlighter highlighter{"String", "comment", "Symbol", "Float", "_x"};
+    QCOMPARE(StoredNames(highlighter), (QStringList{"_x", "comment", "Float", "String", "Symbol"}));
+}
+
+void SynEditHighlighterTest::registrationRejectsADuplicate_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("same name") << "Float";
+    QTest::newRow("other letter case") << "FLOAT";
+}
+
+void SynEditHighlighterTest::registrationRejectsADuplicate()
+{
+    QFETCH(QString, name);
+    BareHighlighter highlighter{"Float", "String"};
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, highlighter.Add(name.toLatin1().constData()));
+    QCOMPARE(StoredNames(highlighter), (QStringList{"Float", "String"}));
+}
+
+void SynEditHighlighterTest::registrationSavesTheDefaults()
+{
+    BareHighlighter highlighter{};
+    auto attribute = std::make_unique<TSynHighlighterAttributes>("Caption", "Name");
+    attribute->SetForeground(clNavy);
+    attribute->SetBackground(clWhite);
+    attribute->SetFrameColor(clRed);
+    attribute->SetStyle({fsBold, fsUnderline});
+    attribute->SetStyleMask({fsStrikeOut});
+    TSynHighlighterAttributes *registered = highlighter.AddAttribute(std::move(attribute));
+    registered->SetForeground(clTeal);
+    registered->SetBackground(clBlack);
+    registered->SetFrameColor(clGray);
+    registered->SetStyle({});
+    registered->SetStyleMask({fsItalic});
+    QCOMPARE(registered->DefaultForeground(), clNavy);
+    QCOMPARE(registered->DefaultBackground(), clWhite);
+    QCOMPARE(registered->DefaultFrameColor(), clRed);
+    QCOMPARE(registered->DefaultStyle(), (TFontStyles{fsBold, fsUnderline}));
+    QCOMPARE(registered->DefaultStyleMask(), TFontStyles{fsStrikeOut});
+    QCOMPARE(registered->Foreground(), clTeal);
+    QCOMPARE(QString::fromStdString(registered->Caption()), QStringLiteral("Caption"));
+}
+
+void SynEditHighlighterTest::everyValueChangeNotifies_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::newRow("foreground") << Change([](TSynHighlighterAttributes &a) { a.SetForeground(clRed); });
+    QTest::newRow("background") << Change([](TSynHighlighterAttributes &a) { a.SetBackground(clRed); });
+    QTest::newRow("frame colour") << Change([](TSynHighlighterAttributes &a) { a.SetFrameColor(clRed); });
+    QTest::newRow("style") << Change([](TSynHighlighterAttributes &a) { a.SetStyle({fsStrikeOut}); });
+    QTest::newRow("style mask") << Change([](TSynHighlighterAttributes &a) { a.SetStyleMask({fsBold}); });
+}
+
+void SynEditHighlighterTest::everyValueChangeNotifies()
+{
+    QFETCH(Change, change);
+    BareHighlighter highlighter{"A", "B"};
+    int repaints = 0;
+    highlighter.AddChangeListener(this, [&] { ++repaints; });
+    change(*highlighter.Attribute(1));
+    QCOMPARE(repaints, 1);
+    change(*highlighter.Attribute(1)); // the same value again changes nothing
+    QCOMPARE(repaints, 1);
+}
+
+void SynEditHighlighterTest::updateHoldsNotificationsBack()
+{
+    BareHighlighter highlighter{"A", "B"};
+    int repaints = 0;
+    highlighter.AddChangeListener(this, [&] { ++repaints; });
+
+    highlighter.BeginUpdate();
+    highlighter.BeginUpdate();
+    highlighter.Attribute(0)->SetForeground(clRed);
+    highlighter.Attribute(1)->SetStyle({fsBold});
+    highlighter.EndUpdate();
+    QCOMPARE(repaints, 0);
+    highlighter.EndUpdate();
+    QCOMPARE(repaints, 1);
+
+    highlighter.BeginUpdate();
+    highlighter.Attribute(0)->SetForeground(clRed); // unchanged
+    highlighter.EndUpdate();
+    QCOMPARE(repaints, 1);
+
+    highlighter.EndUpdate(); // unmatched: no effect
+    highlighter.Attribute(0)->SetForeground(clBlue);
+    QCOMPARE(repaints, 2);
+}
+
+void SynEditHighlighterTest::listenersComeAndGo()
+{
+    BareHighlighter highlighter{"A"};
+    int editor1 = 0;
+    int editor2 = 0;
+    int owner1;
+    int owner2;
+    highlighter.AddChangeListener(&owner1, [&] { ++editor1; });
+    highlighter.AddChangeListener(&owner2, [&] {
+        ++editor2;
+        highlighter.RemoveChangeListener(&owner2); // an editor may detach while notified
+    });
+    highlighter.Attribute(0)->SetForeground(clRed);
+    QCOMPARE(editor1, 1);
+    QCOMPARE(editor2, 1);
+
+    highlighter.AddChangeListener(&owner1, [&] { editor1 += 10; }); // replaces the first
+    highlighter.Attribute(0)->SetForeground(clBlue);
+    QCOMPARE(editor1, 11);
+    QCOMPARE(editor2, 1);
+
+    highlighter.RemoveChangeListener(&owner1);
+    highlighter.Attribute(0)->SetForeground(clGray);
+    QCOMPARE(editor1, 11);
+}
+
+void SynEditHighlighterTest::inheritedAnswers()
+{
+    BareHighlighter highlighter{};
+    QCOMPARE(highlighter.Capabilities(), THighlighterCapabilities{hcRegistry});
+    QVERIFY(!highlighter.IsKeyword("anything"));
+    QCOMPARE(highlighter.EndOfLineAttribute(), nullptr);
+    QVERIFY(highlighter.Enabled());
+    highlighter.SetEnabled(false);
+    QVERIFY(!highlighter.Enabled());
+    QCOMPARE(highlighter.DefaultFilter(), std::string());
+    highlighter.SetDefaultFilter("Fichiers Python (*.py)|*.py");
+    QCOMPARE(highlighter.DefaultFilter(), std::string("Fichiers Python (*.py)|*.py"));
+}
+
+void SynEditHighlighterTest::sortedListFindsIgnoringCase_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("found"); // the value of the entry found, -1 for none
+    QTest::newRow("exact") << QByteArray("beta") << 2;
+    QTest::newRow("other case") << QByteArray("BeTa") << 2;
+    QTest::newRow("first") << QByteArray("ALPHA") << 1;
+    QTest::newRow("last") << QByteArray("zeta") << 4;
+    QTest::newRow("underscore") << QByteArray("_x") << 3;
+    QTest::newRow("prefix of an entry") << QByteArray("bet") << -1;
+    QTest::newRow("entry is a prefix") << QByteArray("betas") << -1;
+    QTest::newRow("longer than every entry") << QByteArray("alphabetically") << -1;
+    QTest::newRow("empty") << QByteArray() << -1;
+    QTest::newRow("high bytes") << QByteArray("\xc3\xa9") << -1;
+}
+
+void SynEditHighlighterTest::sortedListFindsIgnoringCase()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, found);
+    SortedStringList<int> list;
+    list.Add("zeta", 4);
+    list.Add("Beta", 2);
+    list.Add("_x", 3);
+    list.Add("alpha", 1);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, list.Add("ZETA", 5));
+    QCOMPARE(list.Count(), std::size_t(4));
+    const auto *entry = list.Find(text.constData(), text.size());
+    QCOMPARE(entry ? entry->Object : -1, found);
+}
+
+QTEST_APPLESS_MAIN(SynEditHighlighterTest)
+#include "tst_SynEditHighlighter.moc"
