@@ -1,6 +1,6 @@
 #include "TStatusPanel.h"
 
-TStatusPanel::TStatusPanel(int width, QWidget *parent) : QLabel(parent), width(width)
+TStatusPanel::TStatusPanel(int width, QWidget *parent) : QLabel(parent), storedWidth(width)
 {
     setMinimumWidth(width);
     setFrameShape(QFrame::StyledPanel);

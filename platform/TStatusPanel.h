@@ -11,8 +11,8 @@ public:
 
     QString Text() const { return text(); }
     void SetText(const QString &text) { setText(text); }
-    int Width() const { return width; }
+    int Width() const { return storedWidth; }
 
 private:
-    int width;
+    int storedWidth;
 };
