@@ -91,6 +91,7 @@ void TForm1::setUpNonVisualComponents()
     SaveDialog2.initialDir = QStringLiteral("C:\\");
     FontDialog1 = StoredFontDialog();
     PopupNotifier1 = {QStringLiteral("Caption"), QStringLiteral("Text"), QColor(0xFF, 0xFF, 0xDC), false};
+    Process1.setObjectName(QStringLiteral("Process1"));
 }
 
 template <class Component, class Signal>

@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "OneBasedArray.h"
 #include "TPopupNotifier.h"
+#include "TProcess.h"
 
 #include <QByteArray>
 #include <QMainWindow>
@@ -52,6 +53,7 @@ public:
     FileDialogSettings SelectDirectoryDialog1;
     FileDialogSettings SelectDirectoryDialog2;
     TPopupNotifier PopupNotifier1;
+    TProcess Process1{this};
 
     void FormCreate(QObject *Sender);
     void BitBtn14Click(QObject *Sender);

@@ -569,6 +569,11 @@ void MainWindowLayoutTest::nonVisualComponents()
     QCOMPARE(form->PopupNotifier1.Text, QStringLiteral("Text"));
     QCOMPARE(form->PopupNotifier1.Color, QColor(0xFF, 0xFF, 0xDC));
     QVERIFY(!form->PopupNotifier1.Visible);
+
+    // The children it starts inherit everything, and a start does not wait.
+    QCOMPARE(component<TProcess>("Process1"), &form->Process1);
+    QCOMPARE(form->Process1.Options(), TProcessOptions());
+    QCOMPARE(form->Process1.CommandLine(), QString());
 }
 
 void MainWindowLayoutTest::iconIsOneIcoEntryOf256PixelsHoldingPng()
