@@ -5,12 +5,16 @@
 #include "TFileListBox.h"
 #include "TFileNameEdit.h"
 #include "TLabeledEdit.h"
+#include "TListBox.h"
 #include "TStatusBar.h"
 #include "TStringGrid.h"
+#include "TTabSheet.h"
 
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -34,6 +38,9 @@ private slots:
     void statusBarRejectsMissingPanel();
     void editButtonsAskTheirDialog_data();
     void editButtonsAskTheirDialog();
+    void tabSheetTellsWhenItIsShown();
+    void listBoxDoubleClickCountsAlsoBesideTheEntries_data();
+    void listBoxDoubleClickCountsAlsoBesideTheEntries();
 };
 
 namespace {
@@ -267,6 +274,47 @@ void FormControlsTest::editButtonsAskTheirDialog()
     QCOMPARE(dialogs.LastFileSettings().filter, QString());
     QCOMPARE(dialogs.LastFileSettings().initialDir, initialDir);
     QCOMPARE(edit->Text(), text);
+}
+
+void FormControlsTest::tabSheetTellsWhenItIsShown()
+{
+    QTabWidget tabs;
+    auto *first = new TTabSheet;
+    auto *second = new TTabSheet;
+    tabs.addTab(first, QStringLiteral("first"));
+    tabs.addTab(second, QStringLiteral("second"));
+    QSignalSpy shown(second, &TTabSheet::Shown);
+
+    tabs.setCurrentWidget(second); // the window is not shown yet
+    tabs.setCurrentWidget(first);
+    tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+    QCOMPARE(shown.count(), 0);
+    tabs.setCurrentWidget(second);
+    QCOMPARE(shown.count(), 1);
+    tabs.setCurrentWidget(second);
+    QCOMPARE(shown.count(), 1);
+}
+
+void FormControlsTest::listBoxDoubleClickCountsAlsoBesideTheEntries_data()
+{
+    QTest::addColumn<bool>("onEntry");
+    QTest::newRow("on an entry") << true;
+    QTest::newRow("below the entries") << false;
+}
+
+void FormControlsTest::listBoxDoubleClickCountsAlsoBesideTheEntries()
+{
+    QFETCH(bool, onEntry);
+    TListBox list;
+    list.addItems({QStringLiteral("one"), QStringLiteral("two")});
+    list.resize(200, 200);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QSignalSpy doubleClicks(&list, &TListBox::DblClick);
+    const QPoint at = onEntry ? list.visualItemRect(list.item(1)).center() : QPoint(10, 180);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(doubleClicks.count(), 1);
 }
 
 QTEST_MAIN(FormControlsTest)
