@@ -1,0 +1,150 @@
+#pragma once
+
+#include "Dialogs.h"
+#include "OneBasedArray.h"
+#include "TPopupNotifier.h"
+#include "TProcess.h"
+
+#include <QByteArray>
+#include <QMainWindow>
+#include <QStringList>
+
+#include <memory>
+
+namespace Ui {
+class TForm1;
+}
+
+// The main window. Its components come from the form Unit1.ui and are reached
+// through `ui` or by their names (findChild); every event of the form runs one of
+// the handlers below, each guarded so that no exception leaves it.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // `parameters`: the command-line arguments after the program's name.
+    explicit TForm1(const QStringList &parameters, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    const std::unique_ptr<Ui::TForm1> ui;
+
+    // Run-time state.
+    QString PythonPath;
+    QString KorvelPath;
+    QString ProjectsRoot;
+    QString CurrentFileName;
+    QString LastOpenedFile;
+    QString RunFile;
+    QString DebugFile;
+    QString HistoryFile;
+    bool RunDirect = false;
+    QString SearchWord;
+    int SearchIndex = 0;
+    int SearchTotal = 0;
+    OneBasedArray<int, 200> MatchPositions;
+    QByteArray LineBuffer;
+
+    // The form's components that show nothing.
+    FileDialogSettings OpenDialog1;
+    FileDialogSettings SaveDialog1;
+    FileDialogSettings OpenDialog2;
+    FileDialogSettings SaveDialog2;
+    FontDialogSettings FontDialog1;
+    FileDialogSettings SelectDirectoryDialog1;
+    FileDialogSettings SelectDirectoryDialog2;
+    TPopupNotifier PopupNotifier1;
+    TProcess Process1{this};
+
+    void FormCreate(QObject *Sender);
+    void BitBtn14Click(QObject *Sender);
+    void BitBtn15Click(QObject *Sender);
+    void BitBtn16Click(QObject *Sender);
+
+    void BitBtn2Click(QObject *Sender);
+    void MenuItem15Click(QObject *Sender);
+    void BitBtn3Click(QObject *Sender);
+    void MenuItem16Click(QObject *Sender);
+    void BitBtn1Click(QObject *Sender);
+    void MenuItem17Click(QObject *Sender);
+    void BitBtn4Click(QObject *Sender);
+    void BitBtn17Click(QObject *Sender);
+    void RadioButton4Change(QObject *Sender);
+    void RadioButton5Change(QObject *Sender);
+
+    void SynEdit1Change(QObject *Sender);
+    void classesDblClick(QObject *Sender);
+    void modulesDblClick(QObject *Sender);
+
+    void BitBtn25Click(QObject *Sender);
+    void historyDblClick(QObject *Sender);
+    void BitBtn26Click(QObject *Sender);
+
+    void MenuItem2Click(QObject *Sender);
+    void BitBtn7Click(QObject *Sender);
+    void MenuItem3Click(QObject *Sender);
+    void BitBtn5Click(QObject *Sender);
+    void MenuItem4Click(QObject *Sender);
+    void MenuItem8Click(QObject *Sender);
+    void MenuItem5Click(QObject *Sender);
+    void BitBtn6Click(QObject *Sender);
+
+    void Load_ProjectShow(QObject *Sender);
+    void BitBtn11Click(QObject *Sender);
+    void BitBtn12Click(QObject *Sender);
+    void ListBox1DblClick(QObject *Sender);
+    void BitBtn13Click(QObject *Sender);
+    void ListBox2DblClick(QObject *Sender);
+    void BitBtn18Click(QObject *Sender);
+
+    void BitBtn20Click(QObject *Sender);
+    void nextClick(QObject *Sender);
+    void previousClick(QObject *Sender);
+    void BitBtn23Click(QObject *Sender);
+
+    void MenuItem24Click(QObject *Sender);
+    void MenuItem29Click(QObject *Sender);
+    void MenuItem25Click(QObject *Sender);
+    void MenuItem26Click(QObject *Sender);
+    void MenuItem27Click(QObject *Sender);
+    void MenuItem28Click(QObject *Sender);
+    void MenuItem6Click(QObject *Sender);
+    void MenuItem7Click(QObject *Sender);
+    void MenuItem12Click(QObject *Sender);
+    void MenuItem11Click(QObject *Sender);
+    void MenuItem13Click(QObject *Sender);
+    void MenuItem35Click(QObject *Sender);
+    void SynEdit1StatusChange(QObject *Sender);
+
+    void Arrow1Click(QObject *Sender);
+    void Arrow2Click(QObject *Sender);
+    void Arrow3Click(QObject *Sender);
+    void Arrow4Click(QObject *Sender);
+    void SpeedButton1Click(QObject *Sender);
+    void BitBtn19Click(QObject *Sender);
+    void BitBtn22Click(QObject *Sender);
+
+    void RadioButton1Change(QObject *Sender);
+    void RadioButton2Change(QObject *Sender);
+    void RadioButton3Change(QObject *Sender);
+    void BitBtn24Click(QObject *Sender);
+    void MenuItem19Click(QObject *Sender);
+    void BitBtn10Click(QObject *Sender);
+    void BitBtn8Click(QObject *Sender);
+    void BitBtn9Click(QObject *Sender);
+    void MenuItem10Click(QObject *Sender);
+    void BitBtn21Click(QObject *Sender);
+
+private:
+    using Handler = void (TForm1::*)(QObject *Sender);
+
+    template <class Component, class Signal>
+    void bind(Component *component, Signal signal, Handler handler);
+    void bindEvents();
+    void setUpComponents();
+    void setUpNonVisualComponents();
+
+    const QStringList parameters;
+};
+
+// The one main window, set as soon as its construction begins.
+extern TForm1 *Form1;

@@ -1,0 +1,7 @@
+#include "TListBox.h"
+
+void TListBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QListWidget::mouseDoubleClickEvent(event);
+    emit DblClick();
+}

@@ -1,0 +1,29 @@
+#include "TStatusBar.h"
+
+#include "Exception.h"
+
+TStatusBar::TStatusBar(QWidget *parent) : QStatusBar(parent)
+{
+    setSizeGripEnabled(false);
+}
+
+void TStatusBar::SetPanels(const QList<int> &widths)
+{
+    qDeleteAll(panels);
+    panels.clear();
+    for (qsizetype i = 0; i < widths.size(); ++i) {
+        auto *panel = new TStatusPanel(widths[i], this);
+        const bool last = i + 1 == widths.size();
+        if (!last)
+            panel->setFixedWidth(widths[i]);
+        addWidget(panel, last ? 1 : 0);
+        panels.append(panel);
+    }
+}
+
+TStatusPanel &TStatusBar::Panels(int index) const
+{
+    if (index < 0 || index >= panels.size())
+        throw Exception(QStringLiteral("List index (%1) out of bounds").arg(index));
+    return *panels[index];
+}

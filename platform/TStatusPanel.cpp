@@ -1,0 +1,8 @@
+#include "TStatusPanel.h"
+
+TStatusPanel::TStatusPanel(int width, QWidget *parent) : QLabel(parent), storedWidth(width)
+{
+    setMinimumWidth(width);
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Sunken);
+}
