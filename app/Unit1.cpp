@@ -1,9 +1,15 @@
 #include "Unit1.h"
 
+#include "Application.h"
+#include "CreateFolder.h"
 #include "EditorSettings.h"
 #include "ErrorGuard.h"
+#include "ModuleTitle.h"
 #include "Resources.h"
+#include "TextFile.h"
 #include "ui_Unit1.h"
+
+#include <QFileInfo>
 
 #include <QScrollBar>
 
@@ -159,10 +165,108 @@ void TForm1::bindEvents()
     bind(ui->SynEdit1, &TSynEdit::OnStatusChange, &TForm1::SynEdit1StatusChange);
 }
 
-void TForm1::FormCreate(QObject *) {}
-void TForm1::BitBtn14Click(QObject *) {}
-void TForm1::BitBtn15Click(QObject *) {}
-void TForm1::BitBtn16Click(QObject *) {}
+void TForm1::FormCreate(QObject *)
+{
+    settingsFolder = Application::GlobalConfigDir();
+    ui->Label15->setText(settingsFolder);
+    RunFile = settingsFolder + QStringLiteral("file.py");
+    HistoryFile = settingsFolder + QStringLiteral("history.txt");
+    DebugFile = settingsFolder + QStringLiteral("file2.py");
+    // An empty first argument names no file.
+    if (!parameters.isEmpty() && !parameters.first().isEmpty())
+        ReadModuleLines(parameters.first());
+    if (QFileInfo(settingsFolder).isDir())
+        loadSavedSettings();
+    else
+        runFirstSetUp();
+}
+
+void TForm1::loadSavedSettings()
+{
+    ui->history->clear();
+    for (const QByteArray &entry : SplitLines(ReadWholeFile(HistoryFile)))
+        ui->history->addItem(QString::fromUtf8(entry));
+    ui->Memo1->setPlainText(settingsValue(QStringLiteral("pypath.txt")));
+    ui->Memo2->setPlainText(settingsValue(QStringLiteral("filee.txt")));
+    ui->Memo3->setPlainText(settingsValue(QStringLiteral("project.txt")));
+    PythonPath = ui->Memo1->toPlainText();
+    KorvelPath = ui->Memo2->toPlainText();
+    ProjectsRoot = ui->Memo3->toPlainText();
+}
+
+void TForm1::runFirstSetUp()
+{
+    ProjectsRoot = settingsFolder + QStringLiteral("projects");
+    QString reason;
+    if (!CreateFolder(settingsFolder, reason)) {
+        // Saying it was created would be false, and every write into it would fail.
+        Dialogs::Current().Message(QStringLiteral("Unable to create the settings folder ") + settingsFolder
+                                   + QStringLiteral(" (") + reason
+                                   + QStringLiteral("). Settings will not be kept until it can be created."));
+        return;
+    }
+    Dialogs::Current().Message(QStringLiteral("Main Directory not found but created ") + settingsFolder
+                               + QStringLiteral("please do not erase that directory. You have to configure "
+                                                "your application before using it."));
+    storeSettingsValue(QStringLiteral("pypath.txt"), ui->Memo1->toPlainText());
+    ui->Memo3->setPlainText(settingsFolder + QStringLiteral("projects"));
+    storeSettingsValue(QStringLiteral("project.txt"), ui->Memo3->toPlainText());
+    for (const QByteArray &line : ui->SynEdit1->Lines())
+        ui->SynEdit2->AddLine(line);
+    ui->PageControl1->setCurrentWidget(ui->Tools);
+}
+
+QString TForm1::settingsValue(const QString &fileName) const
+{
+    return QString::fromUtf8(ReadWholeFile(settingsFolder + fileName));
+}
+
+void TForm1::storeSettingsValue(const QString &fileName, const QString &value) const
+{
+    WriteWholeFile(settingsFolder + fileName, value.toUtf8());
+}
+
+void TForm1::ReadModuleLines(const QString &path)
+{
+    CurrentFileName = path;
+    ui->StatusBar1->Panels(2).SetText(CurrentFileName);
+    TextFileReader sourceFile(path);
+    ui->SynEdit1->ClearAll();
+    ui->SynEdit1->ClearLines();
+    // The end test follows the first read, so an empty file gives one empty line.
+    do {
+        LineBuffer = sourceFile.ReadLine();
+        ui->SynEdit1->AddLine(LineBuffer);
+    } while (!sourceFile.AtEnd());
+    setModuleTitle(path);
+}
+
+void TForm1::setModuleTitle(const QString &path)
+{
+    Application::SetTitle(ModuleTitle(path));
+    setWindowTitle(Application::Title());
+}
+
+void TForm1::BitBtn14Click(QObject *)
+{
+    ui->Memo1->setPlainText(ui->FileNameEdit2->Text());
+    storeSettingsValue(QStringLiteral("pypath.txt"), ui->Memo1->toPlainText());
+    PythonPath = ui->Memo1->toPlainText();
+}
+
+void TForm1::BitBtn15Click(QObject *)
+{
+    KorvelPath = ui->FileNameEdit1->Text();
+    ui->Memo2->setPlainText(KorvelPath);
+    storeSettingsValue(QStringLiteral("filee.txt"), ui->Memo2->toPlainText());
+}
+
+void TForm1::BitBtn16Click(QObject *)
+{
+    ProjectsRoot = ui->DirectoryEdit2->Text();
+    ui->Memo3->setPlainText(ProjectsRoot);
+    storeSettingsValue(QStringLiteral("project.txt"), ui->Memo3->toPlainText());
+}
 
 void TForm1::BitBtn2Click(QObject *) {}
 void TForm1::MenuItem15Click(QObject *) {}

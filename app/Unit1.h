@@ -56,6 +56,9 @@ public:
     TProcess Process1{this};
 
     void FormCreate(QObject *Sender);
+    // Reads a module file line by line into the main editor and makes its
+    // module title the application's and the window's.
+    void ReadModuleLines(const QString &path);
     void BitBtn14Click(QObject *Sender);
     void BitBtn15Click(QObject *Sender);
     void BitBtn16Click(QObject *Sender);
@@ -143,7 +146,15 @@ private:
     void setUpComponents();
     void setUpNonVisualComponents();
 
+    void loadSavedSettings();
+    void runFirstSetUp();
+    void setModuleTitle(const QString &path);
+    QString settingsValue(const QString &fileName) const;
+    void storeSettingsValue(const QString &fileName, const QString &value) const;
+
     const QStringList parameters;
+    // Fixed once when the window is created; a later title does not move it.
+    QString settingsFolder;
 };
 
 // The one main window, set as soon as its construction begins.
