@@ -42,5 +42,5 @@ void Bookmarks::GoTo(int number)
     const int line = LineOf(number);
     if (line < 0)
         return;
-    Sci::Send(editor, B::SCI_GOTOPOS, Sci::PositionAtColumn(editor, line, columns[number]));
+    Sci::GoTo(editor, Sci::PositionAtColumn(editor, line, columns[number]));
 }

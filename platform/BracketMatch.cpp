@@ -56,7 +56,7 @@ void JumpToMatch(QsciScintillaBase &editor)
         return;
     const long match = Match(editor, bracket, 0, Sci::Length(editor));
     if (match >= 0)
-        Sci::Send(editor, B::SCI_GOTOPOS, match);
+        Sci::GoTo(editor, match);
 }
 
 } // namespace BracketMatch

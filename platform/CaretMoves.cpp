@@ -63,16 +63,18 @@ void SelectShaped(QsciScintillaBase &editor, long anchor, long caret, TSynSelect
     Sci::Send(editor, B::SCI_CHOOSECARETX);
 }
 
-void SelectParagraph(QsciScintillaBase &editor)
+void SelectParagraph(QsciScintillaBase &editor, long position)
 {
-    const int line = Sci::LineOf(editor, Sci::Caret(editor));
+    const int line = Sci::LineOf(editor, position);
     const int count = Sci::LineCount(editor);
     int first = line;
     int last = line;
-    while (first > 0 && !isBlankLine(editor, first - 1))
-        --first;
-    while (last + 1 < count && !isBlankLine(editor, last + 1))
-        ++last;
+    if (!isBlankLine(editor, line)) {
+        while (first > 0 && !isBlankLine(editor, first - 1))
+            --first;
+        while (last + 1 < count && !isBlankLine(editor, last + 1))
+            ++last;
+    }
     const long end = last + 1 < count ? Sci::LineStart(editor, last + 1) : Sci::LineEnd(editor, last);
     Sci::Send(editor, B::SCI_SETSEL, Sci::LineStart(editor, first), end);
 }

@@ -19,7 +19,7 @@ void MoveTo(QsciScintillaBase &editor, long position);
 // Selects from anchor to caret as a stream, a column or whole lines.
 void SelectShaped(QsciScintillaBase &editor, long anchor, long caret, TSynSelectionMode mode);
 
-// The lines around the caret up to the nearest blank lines.
-void SelectParagraph(QsciScintillaBase &editor);
+// The lines around position up to the nearest blank lines, with their line ends.
+void SelectParagraph(QsciScintillaBase &editor, long position);
 
 } // namespace CaretMoves

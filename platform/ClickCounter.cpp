@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QStyleHints>
 
-int ClickCounter::Press(QPoint position)
+int ClickCounter::Press(QPoint position, quint64 timestamp)
 {
-    const bool quick = sinceLast.isValid() && sinceLast.elapsed() <= QApplication::doubleClickInterval();
+    const bool quick = count > 0 && timestamp - lastTime <= quint64(QApplication::doubleClickInterval());
     const bool near = (position - last).manhattanLength() <= QApplication::styleHints()->startDragDistance();
     count = quick && near ? count % 4 + 1 : 1;
     last = position;
-    sinceLast.start();
+    lastTime = timestamp;
     return count;
 }

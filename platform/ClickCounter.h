@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QPoint>
 
-// Counts quick presses at one place: 1 to 4, then round again, as single,
-// double, triple and quadruple clicks.
+// Counts quick presses at one place by their event times: 1 to 4, then round
+// again, as single, double, triple and quadruple clicks.
 class ClickCounter {
 public:
-    int Press(QPoint position);
+    int Press(QPoint position, quint64 timestamp);
 
 private:
-    QElapsedTimer sinceLast;
+    quint64 lastTime = 0;
     QPoint last;
     int count = 0;
 };

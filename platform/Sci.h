@@ -30,6 +30,13 @@ inline int FirstVisibleLine(const Base &e) { return int(Send(e, Base::SCI_GETFIR
 inline int LinesOnScreen(const Base &e) { return int(Send(e, Base::SCI_LINESONSCREEN)); }
 inline int CaretVirtualSpace(const Base &e) { return int(Send(e, Base::SCI_GETSELECTIONNCARETVIRTUALSPACE, 0)); }
 
+// Puts the caret at position, scrolled into view; moves up and down keep its column.
+inline void GoTo(const Base &e, long position)
+{
+    Send(e, Base::SCI_GOTOPOS, position);
+    Send(e, Base::SCI_CHOOSECARETX);
+}
+
 // The last document line on screen, partly shown lines included.
 int LastVisibleLine(const Base &e);
 

@@ -21,8 +21,7 @@ enum Margin { BookmarkMargin, NumberMargin, ChangeMargin, SeparatorMargin, FoldM
 
 constexpr int ModifiedMarker = 10;
 constexpr int SavedMarker = 11;
-constexpr int MarkAllIndicator = B::INDIC_CONTAINER;
-constexpr int BlockIndicator = B::INDIC_CONTAINER + 1;
+constexpr int BlockIndicator = TSynEdit::MarkAllIndicator + 1;
 constexpr int BlockIndentWidth = 2;
 
 // Scintilla keeps every line end as LF; a lone CR would be a line end to it
@@ -304,7 +303,7 @@ void TSynEdit::SetSelStart(int position)
 {
     Operation operation(*this);
     persistentBlock.Drop();
-    SendScintilla(SCI_GOTOPOS, documentPosition(position));
+    Sci::GoTo(*this, documentPosition(position));
 }
 
 void TSynEdit::SetSelEnd(int position)
@@ -410,6 +409,11 @@ void TSynEdit::keyPressEvent(QKeyEvent *event)
     Operation operation(*this);
     const KeyBinding *binding = FindKeyBinding(*event);
     if (!binding) {
+        // Keys outside the table type their text; with Ctrl or Alt they do nothing.
+        if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+            event->ignore();
+            return;
+        }
         if (!blockOptions.testFlag(eoOverwriteBlock) && !event->text().isEmpty())
             SendScintilla(SCI_SETEMPTYSELECTION, Sci::Caret(*this));
         QsciScintilla::keyPressEvent(event);
@@ -555,22 +559,29 @@ void TSynEdit::mouseEvent(QMouseEvent *event, Handler &&handler)
 void TSynEdit::mousePressEvent(QMouseEvent *event)
 {
     Operation operation(*this);
-    const bool left = event->button() == Qt::LeftButton;
-    if (left)
+    if (event->button() == Qt::LeftButton)
         persistentBlock.Drop();
-    const int count = left ? clicks.Press(event->position().toPoint()) : 0;
-    mouseEvent(event, [this](QMouseEvent *e) { QsciScintilla::mousePressEvent(e); });
-    if (count == 4)
-        CaretMoves::SelectParagraph(*this);
+    if (!selectParagraphOnFourthClick(event))
+        mouseEvent(event, [this](QMouseEvent *e) { QsciScintilla::mousePressEvent(e); });
 }
 
 void TSynEdit::mouseDoubleClickEvent(QMouseEvent *event)
 {
     Operation operation(*this);
-    const int count = event->button() == Qt::LeftButton ? clicks.Press(event->position().toPoint()) : 0;
-    mouseEvent(event, [this](QMouseEvent *e) { QsciScintilla::mouseDoubleClickEvent(e); });
-    if (count == 4)
-        CaretMoves::SelectParagraph(*this);
+    if (!selectParagraphOnFourthClick(event))
+        mouseEvent(event, [this](QMouseEvent *e) { QsciScintilla::mouseDoubleClickEvent(e); });
+}
+
+bool TSynEdit::selectParagraphOnFourthClick(QMouseEvent *event)
+{
+    // Scintilla knows up to triple clicks; it does not see the fourth, which
+    // would start a selection of its own.
+    if (event->button() != Qt::LeftButton || clicks.Press(event->position().toPoint(), event->timestamp()) != 4)
+        return false;
+    const QPoint at = event->position().toPoint();
+    CaretMoves::SelectParagraph(*this, SendScintilla(SCI_POSITIONFROMPOINT, at.x(), at.y()));
+    event->accept();
+    return true;
 }
 
 void TSynEdit::mouseMoveEvent(QMouseEvent *event)

@@ -32,6 +32,9 @@ class TSynEdit : public QsciScintilla {
     Q_OBJECT
 
 public:
+    // The Scintilla indicator that marks every occurrence of a word.
+    static constexpr int MarkAllIndicator = QsciScintillaBase::INDIC_CONTAINER;
+
     explicit TSynEdit(QWidget *parent = nullptr);
     ~TSynEdit() override;
 
@@ -164,6 +167,7 @@ private:
     bool claimsKey(const QKeyEvent &event) const;
     template <class Handler>
     void mouseEvent(QMouseEvent *event, Handler &&handler);
+    bool selectParagraphOnFourthClick(QMouseEvent *event);
     void setMargin(int margin, int type, int width, int mask, const QColor &color);
 
     bool noLines = true;

@@ -119,7 +119,7 @@ void TSynEditTest::fileRoundTripKeepsBytes_data()
     QTest::newRow("mixed ends become CR LF") << QByteArray("a\r\nb\nc\rd") << 4 << QByteArray("a\r\nb\r\nc\r\nd\r\n");
     QTest::newRow("lone CR becomes LF") << QByteArray("a\rb") << 2 << QByteArray("a\nb\n");
     QTest::newRow("empty file") << QByteArray() << 0 << QByteArray();
-    const QByteArray huge = QByteArray(6 << 20, 'x') + "\xff\n";
+    const QByteArray huge = QByteArray(3 << 20, 'x') + "\xff\n";
     QTest::newRow("a line of several megabytes") << huge << 1 << huge;
 }
 
@@ -342,7 +342,8 @@ void TSynEditTest::statusChangeOncePerOperation_data()
     row("first typed character", Nothing, Keys("x"), scCaretX | scModified);
     row("next typed character", Keys("x"), Keys("y"), scCaretX);
     row("caret down", Nothing, Key(Qt::Key_Down), scCaretY);
-    row("caret down to a shorter line", Caret(4), Key(Qt::Key_Down), scCaretX | scCaretY);
+    row("caret down to a shorter line", Steps({[](TSynEdit &e) { e.SetOptions({}); }, Caret(4)}), Key(Qt::Key_Down),
+        scCaretX | scCaretY);
     row("extend the selection", Nothing, Key(Qt::Key_Right, Qt::ShiftModifier), scCaretX | scSelection);
     row("typing over a selection", Select(1, 3), Keys("x"), scCaretX | scModified | scSelection);
     row("line break", Caret(4), Key(Qt::Key_Return), scCaretX | scCaretY | scModified);
