@@ -1,0 +1,202 @@
+#pragma once
+
+#include "Bookmarks.h"
+#include "BracketMatch.h"
+#include "ChangeMarks.h"
+#include "ClickCounter.h"
+#include "GutterNumbers.h"
+#include "KeyTable.h"
+#include "MarkAll.h"
+#include "PersistentBlock.h"
+#include "StatusSnapshot.h"
+#include "SynEditTypes.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QByteArray>
+#include <QList>
+#include <QMenu>
+#include <QPointer>
+
+
+
+// The source editor. Its text is a list of lines of bytes (UTF-8, kept exactly as
+// given: invalid sequences and NUL bytes too) and "no lines" differs from one
+// empty line. Positions in Text() are 1-based bytes, every line end one byte.
+//
+// OnChange comes once after each editing step recorded for undo; OnStatusChange
+// once per operation with what it changed. Both are synchronous. Direct line
+// operations (AddLine, ClearLines, SetText, LoadFromFile) record no undo step,
+// raise no OnChange and leave the modified mark as it is.
+class TSynEdit : public QsciScintilla {
+    Q_OBJECT
+
+public:
+    // The Scintilla indicator that marks every occurrence of a word.
+    static constexpr int MarkAllIndicator = QsciScintillaBase::INDIC_CONTAINER;
+
+    explicit TSynEdit(QWidget *parent = nullptr);
+    ~TSynEdit() override;
+
+    int LineCount() const;
+    QByteArray Line(int index) const;
+    QList<QByteArray> Lines() const;
+    void AddLine(const QByteArray &line);
+    void ClearLines();
+
+    // Every line followed by LF; no lines give "".
+    QByteArray Text() const;
+    qsizetype TextLength() const;
+    // Replaces every line by the lines of text, split at LF, CR LF and CR.
+    void SetText(const QByteArray &text);
+
+    // Fails with "Unable to open file "<path>"" before anything changes. An
+    // empty file gives no lines; a file holding CR LF makes later saves write CR LF.
+    void LoadFromFile(const QString &path);
+    // Replaces the file atomically: a failed save keeps its old content.
+    void SaveToFile(const QString &path);
+
+    bool Modified() const { return modified; }
+    void SetModified(bool value);
+
+    // Removes all text as one undoable edit; with no text it does nothing.
+    void ClearAll();
+
+    int SelStart() const;
+    void SetSelStart(int position);
+    int SelEnd() const;
+    void SetSelEnd(int position);
+
+    // 1-based; the column is the displayed one (tabs expanded).
+    int CaretX() const;
+    int CaretY() const;
+    int TopLine() const;
+    int LeftChar() const;
+    bool InsertMode() const;
+
+    void Undo();
+    void Redo();
+    void CutToClipboard();
+    void CopyToClipboard();
+    void PasteFromClipboard();
+    void SelectAll();
+
+    TSynEditorOptions Options() const { return options; }
+    void SetOptions(TSynEditorOptions value);
+    TSynEditorBlockOptions BlockOptions() const { return blockOptions; }
+    void SetBlockOptions(TSynEditorBlockOptions value);
+    void SetBracketHighlightStyle(TSynBracketHighlightStyle side);
+    void SetCaretTypes(TSynEditCaretType insertCaret, TSynEditCaretType overwriteCaret);
+    // Column 0 shows no right margin.
+    void SetRightEdge(int column, const QColor &color);
+    void SetScrollBars(TScrollStyle style);
+    int TabWidth() const { return tabWidth; }
+    void SetTabWidth(int width);
+    // Whether Tab is typed into the editor or moves the focus on.
+    bool WantTabs() const { return wantTabs; }
+    void SetWantTabs(bool value);
+    void SetGutter(const TSynGutter &gutter);
+    TSynSelectionMode SelectionMode() const { return selectionMode; }
+    void SetSelectionMode(TSynSelectionMode mode);
+
+    bool ReadOnly() const;
+    void SetReadOnly(bool value);
+    QColor Color() const { return paper; }
+    void SetColor(const QColor &color);
+    QFont Font() const { return textFont; }
+    void SetFont(const QFont &font);
+    QMenu *PopupMenu() const { return popupMenu; }
+    void SetPopupMenu(QMenu *menu);
+
+    // What the gutter shows for a line: its number's text and its change mark.
+    QByteArray LineNumberText(int line) const;
+    ChangeMarks::State LineChangeState(int line) const;
+    int BookmarkLine(int number) const { return bookmarks.LineOf(number); }
+    QByteArray MarkedWord() const { return markAll.Word(); }
+
+signals:
+    void OnChange();
+    void OnStatusChange(TSynStatusChanges changes);
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    // Everything between construction and destruction is one operation: edits
+    // are counted, and when the outermost one ends the events are raised once.
+    class Operation {
+    public:
+        explicit Operation(TSynEdit &editor) : editor(editor) { ++editor.operationDepth; }
+        ~Operation() { editor.leaveOperation(); }
+        Operation(const Operation &) = delete;
+        Operation &operator=(const Operation &) = delete;
+
+    private:
+        TSynEdit &editor;
+    };
+
+    // A direct change of the lines: no undo step, no OnChange, mark untouched.
+    template <class Change>
+    void changeDirectly(Change &&change);
+
+    void leaveOperation();
+    StatusSnapshot status() const;
+    void textModified(int position, int type, int linesAdded);
+    void refreshView();
+    void applyStyles();
+    void applyCaretType();
+    void replaceDocument(const QByteArray &bytes, bool noLinesAfter);
+    long documentPosition(int position) const;
+    std::pair<long, long> selection() const;
+
+    void runBinding(const KeyBinding &binding, QKeyEvent *event);
+    void runCommand(const KeyBinding &binding);
+    long commandTarget(EditorCommand command) const;
+    void extendSelection(const KeyBinding &binding, QKeyEvent *event, TSynSelectionMode mode);
+    bool claimsKey(const QKeyEvent &event) const;
+    template <class Handler>
+    void mouseEvent(QMouseEvent *event, Handler &&handler);
+    bool selectParagraphOnFourthClick(QMouseEvent *event);
+    void setMargin(int margin, int type, int width, int mask, const QColor &color);
+
+    bool noLines = true;
+    bool crlfFile = false;
+    bool modified = false;
+    int operationDepth = 0;
+    int directDepth = 0;
+    bool editRecorded = false;
+    StatusSnapshot reported;
+
+    TSynEditorOptions options;
+    TSynEditorBlockOptions blockOptions;
+    TSynBracketHighlightStyle bracketSide = sbhsBoth;
+    TSynEditCaretType insertCaret = ctVerticalLine;
+    TSynEditCaretType overwriteCaret = ctBlock;
+    TSynSelectionMode selectionMode = smNormal;
+    int tabWidth = 8;
+    bool wantTabs = true;
+    QColor paper = Qt::white;
+    QFont textFont;
+    TSynGutter gutter;
+    QPointer<QMenu> popupMenu;
+
+    GutterNumbers gutterNumbers;
+    ChangeMarks changeMarks;
+    Bookmarks bookmarks;
+    BracketHighlight bracketHighlight;
+    MarkAll markAll;
+    PersistentBlock persistentBlock;
+
+    ClickCounter clicks;
+};

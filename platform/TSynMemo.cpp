@@ -1,0 +1,6 @@
+#include "TSynMemo.h"
+
+TSynMemo::TSynMemo(QWidget *parent)
+    : TSynEdit(parent)
+{
+}
