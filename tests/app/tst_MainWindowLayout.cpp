@@ -598,7 +598,7 @@ void MainWindowLayoutTest::noHandlerRunsWhileWindowIsBuilt()
     QCOMPARE(form->ui->SynMemo1->lexer(), nullptr);
     for (const TSynEdit *editor : std::initializer_list<const TSynEdit *>{form->ui->SynEdit1, form->ui->SynEdit2,
                                                                         form->ui->SynMemo1})
-        QCOMPARE(editor->paper(), QColor(Qt::white));
+        QCOMPARE(editor->Color(), QColor(Qt::white));
     QCOMPARE(form->SearchWord, QString());
     QCOMPARE(form->SearchIndex, 0);
     QCOMPARE(form->SearchTotal, 0);
