@@ -8,9 +8,11 @@
 
 #include <Qsci/qscicommandset.h>
 
+#include <QAccessibleWidget>
 #include <QMenu>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -39,6 +41,17 @@ void appendBytes(const B &editor, const QByteArray &bytes)
     Sci::SendText(editor, B::SCI_APPENDTEXT, uintptr_t(bytes.size()), bytes.constData());
 }
 
+// QScintilla's own accessible text counts the characters from the start of the
+// document on every caret move and edit, whether or not an assistive tool
+// listens: in a long module each keystroke would cost tens of milliseconds.
+// Our editors are described to assistive tools as plain editable widgets.
+QAccessibleInterface *plainAccessible(const QString &className, QObject *object)
+{
+    if ((className == QLatin1String("TSynEdit") || className == QLatin1String("TSynMemo")) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::EditableText);
+    return nullptr;
+}
+
 } // namespace
 
 TSynEdit::TSynEdit(QWidget *parent)
@@ -50,6 +63,8 @@ TSynEdit::TSynEdit(QWidget *parent)
       markAll(*this, MarkAllIndicator),
       persistentBlock(*this, BlockIndicator)
 {
+    static const bool accessibleInstalled = (QAccessible::installFactory(plainAccessible), true);
+    Q_UNUSED(accessibleInstalled);
     SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
     SendScintilla(SCI_SETEOLMODE, SC_EOL_LF);
     SendScintilla(SCI_SETPASTECONVERTENDINGS, true);
@@ -71,10 +86,11 @@ TSynEdit::TSynEdit(QWidget *parent)
     markAll.Configure(QColor(0x40, 0x80, 0xff));
     bookmarks.Configure(QColor(0xc0, 0xd8, 0xff));
 
+    // Only the announcements of changes: QScintilla's handling of the changes
+    // themselves counts characters from the start of the document each time.
+    SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char *, int, int linesAdded) {
-                textModified(position, type, linesAdded);
-            });
+            [this](int position, int type) { textChanging(position, type); });
     for (QScrollBar *bar : {verticalScrollBar(), horizontalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, [this] { Operation scrolled(*this); });
 
@@ -199,22 +215,37 @@ void TSynEdit::SaveToFile(const QString &path)
 
 // ---- Edits and the mark ---------------------------------------------------
 
-void TSynEdit::textModified(int position, int type, int linesAdded)
+void TSynEdit::textChanging(int position, int type)
 {
-    if (!(type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
+    const bool inserting = type & SC_MOD_BEFOREINSERT;
+    if (!inserting && !(type & SC_MOD_BEFOREDELETE))
         return;
-    if (type & SC_MOD_INSERTTEXT)
+    settleChange();
+    if (inserting)
         noLines = false;
-    if (linesAdded != 0)
-        gutterNumbers.Invalidate();
+    announced = AnnouncedChange{Sci::LineOf(*this, position), Sci::LineCount(*this), directDepth == 0};
     if (directDepth > 0)
         return;
-    const int line = Sci::LineOf(*this, position);
-    changeMarks.LinesEdited(line, line + std::max(linesAdded, 0));
-    // An edit outside any operation of ours is a step of its own.
-    Operation step(*this);
     editRecorded = true;
     modified = true;
+    if (operationDepth == 0) {
+        // A change from outside our operations (a QsciScintilla call of its own):
+        // it is reported when the event loop runs again, once it is made.
+        ++operationDepth;
+        QMetaObject::invokeMethod(this, [this] { leaveOperation(); }, Qt::QueuedConnection);
+    }
+}
+
+void TSynEdit::settleChange()
+{
+    if (!announced)
+        return;
+    const AnnouncedChange change = *std::exchange(announced, std::nullopt);
+    const int linesAdded = Sci::LineCount(*this) - change.linesBefore;
+    if (linesAdded != 0)
+        gutterNumbers.Invalidate();
+    if (change.recorded)
+        changeMarks.LinesEdited(change.line, change.line + std::max(linesAdded, 0));
 }
 
 void TSynEdit::SetModified(bool value)
@@ -367,6 +398,7 @@ void TSynEdit::leaveOperation()
         return;
     }
     // Still inside the operation: refreshing the view must not end another one.
+    settleChange();
     if (editRecorded && !options.testFlag(eoGroupUndo)) {
         // An empty undo action ends Scintilla's merging of typed characters.
         SendScintilla(SCI_BEGINUNDOACTION);

@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <optional>
+
 
 
 // The source editor. Its text is a list of lines of bytes (UTF-8, kept exactly as
@@ -152,7 +154,8 @@ private:
 
     void leaveOperation();
     StatusSnapshot status() const;
-    void textModified(int position, int type, int linesAdded);
+    void textChanging(int position, int type);
+    void settleChange();
     void refreshView();
     void applyStyles();
     void applyCaretType();
@@ -177,6 +180,15 @@ private:
     int directDepth = 0;
     bool editRecorded = false;
     StatusSnapshot reported;
+
+    // The change Scintilla announced last, settled once it is made (by the next
+    // announcement or the end of the operation).
+    struct AnnouncedChange {
+        int line;
+        int linesBefore;
+        bool recorded;
+    };
+    std::optional<AnnouncedChange> announced;
 
     TSynEditorOptions options;
     TSynEditorBlockOptions blockOptions;
