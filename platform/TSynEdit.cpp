@@ -2,6 +2,7 @@
 
 #include "CaretMoves.h"
 #include "EditCommands.h"
+#include "EditorLook.h"
 #include "Exception.h"
 #include "Sci.h"
 #include "TextFile.h"
@@ -18,8 +19,6 @@
 namespace {
 
 using B = QsciScintillaBase;
-
-enum Margin { BookmarkMargin, NumberMargin, ChangeMargin, SeparatorMargin, FoldMargin };
 
 constexpr int ModifiedMarker = 10;
 constexpr int SavedMarker = 11;
@@ -45,10 +44,10 @@ void appendBytes(const B &editor, const QByteArray &bytes)
 // document on every caret move and edit, whether or not an assistive tool
 // listens: in a long module each keystroke would cost tens of milliseconds.
 // Our editors are described to assistive tools as plain editable widgets.
-QAccessibleInterface *plainAccessible(const QString &className, QObject *object)
+QAccessibleInterface *plainAccessible(const QString &, QObject *object)
 {
-    if ((className == QLatin1String("TSynEdit") || className == QLatin1String("TSynMemo")) && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::EditableText);
+    if (auto *editor = qobject_cast<TSynEdit *>(object))
+        return new QAccessibleWidget(editor, QAccessible::EditableText);
     return nullptr;
 }
 
@@ -56,15 +55,14 @@ QAccessibleInterface *plainAccessible(const QString &className, QObject *object)
 
 TSynEdit::TSynEdit(QWidget *parent)
     : QsciScintilla(parent),
-      gutterNumbers(*this, NumberMargin, STYLE_LINENUMBER),
+      gutterNumbers(*this, EditorLook::NumberMargin, STYLE_LINENUMBER),
       changeMarks(*this, ModifiedMarker, SavedMarker),
       bookmarks(*this),
       bracketHighlight(*this),
       markAll(*this, MarkAllIndicator),
       persistentBlock(*this, BlockIndicator)
 {
-    static const bool accessibleInstalled = (QAccessible::installFactory(plainAccessible), true);
-    Q_UNUSED(accessibleInstalled);
+    [[maybe_unused]] static const bool plainlyAccessible = (QAccessible::installFactory(plainAccessible), true);
     SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
     SendScintilla(SCI_SETEOLMODE, SC_EOL_LF);
     SendScintilla(SCI_SETPASTECONVERTENDINGS, true);
@@ -489,16 +487,16 @@ long TSynEdit::commandTarget(EditorCommand command) const
     switch (command) {
     case EditorCommand::PageTop: return CaretMoves::PageTop(*this);
     case EditorCommand::PageBottom: return CaretMoves::PageBottom(*this);
+    case EditorCommand::ColumnEditorTop: return 0;
     case EditorCommand::ColumnEditorBottom: return Sci::Length(*this);
-    default: return 0;
+    default: return Sci::Caret(*this);
     }
 }
 
 void TSynEdit::extendSelection(const KeyBinding &binding, QKeyEvent *event, TSynSelectionMode mode)
 {
     const long anchor = CaretMoves::SelectionAnchor(*this);
-    const long from = SendScintilla(SendScintilla(SCI_SELECTIONISRECTANGLE) ? SCI_GETRECTANGULARSELECTIONCARET
-                                                                             : SCI_GETCURRENTPOS);
+    const long from = CaretMoves::SelectionCaret(*this);
     // From an empty selection a stream-extending command moves the caret alone.
     SendScintilla(SCI_SETEMPTYSELECTION, from);
     long caret;
@@ -514,7 +512,7 @@ void TSynEdit::extendSelection(const KeyBinding &binding, QKeyEvent *event, TSyn
 void TSynEdit::runCommand(const KeyBinding &binding)
 {
     switch (binding.command) {
-    case EditorCommand::Scintilla: SendScintilla(binding.message); break;
+    case EditorCommand::Scintilla: break; // Scintilla's key map runs these
     case EditorCommand::PageTop:
     case EditorCommand::PageBottom:
     case EditorCommand::ColumnEditorTop:
@@ -548,11 +546,8 @@ void TSynEdit::SetSelectionMode(TSynSelectionMode mode)
 {
     Operation operation(*this);
     selectionMode = mode;
-    if (!Sci::SelectionEmpty(*this)) {
-        const long caret = SendScintilla(SendScintilla(SCI_SELECTIONISRECTANGLE) ? SCI_GETRECTANGULARSELECTIONCARET
-                                                                                  : SCI_GETCURRENTPOS);
-        CaretMoves::SelectShaped(*this, CaretMoves::SelectionAnchor(*this), caret, mode);
-    }
+    if (!Sci::SelectionEmpty(*this))
+        CaretMoves::SelectShaped(*this, CaretMoves::SelectionAnchor(*this), CaretMoves::SelectionCaret(*this), mode);
 }
 
 void TSynEdit::inputMethodEvent(QInputMethodEvent *event)
@@ -718,52 +713,16 @@ void TSynEdit::SetTabWidth(int width)
 
 void TSynEdit::SetWantTabs(bool value) { wantTabs = value; }
 
-void TSynEdit::setMargin(int margin, int type, int width, int mask, const QColor &color)
-{
-    SendScintilla(SCI_SETMARGINTYPEN, margin, type);
-    SendScintilla(SCI_SETMARGINWIDTHN, margin, width);
-    SendScintilla(SCI_SETMARGINMASKN, margin, mask);
-    SendScintilla(SCI_SETMARGINSENSITIVEN, margin, false);
-    if (color.isValid())
-        SendScintilla(SCI_SETMARGINBACKN, margin, color);
-}
-
 void TSynEdit::SetGutter(const TSynGutter &value)
 {
     gutter = value;
-    const int parts = value.bookmarkWidth + value.lineNumberWidth + value.changesWidth + value.separatorWidth;
-    setMargin(BookmarkMargin, SC_MARGIN_COLOUR, value.bookmarkWidth, bookmarks.Mask(), value.color);
-    setMargin(NumberMargin, SC_MARGIN_RTEXT, value.lineNumberWidth, 0, {});
-    setMargin(ChangeMargin, SC_MARGIN_COLOUR, value.changesWidth, changeMarks.Mask(), value.color);
-    setMargin(SeparatorMargin, SC_MARGIN_COLOUR, value.separatorWidth, 0, value.separatorColor);
-    setMargin(FoldMargin, SC_MARGIN_COLOUR, std::max(value.width - parts, 0), 0, value.color);
+    EditorLook::LayOutGutter(*this, value, bookmarks.Mask(), changeMarks.Mask());
     changeMarks.Configure(value.modifiedColor, value.savedColor);
     applyStyles();
     gutterNumbers.Configure(value.digits, value.leadingZeros, value.firstNumber);
 }
 
-void TSynEdit::applyStyles()
-{
-    const qreal points = textFont.pointSizeF() > 0 ? textFont.pointSizeF()
-                                                    : textFont.pixelSize() * 72.0 / logicalDpiY();
-    SendScintilla(SCI_STYLESETFONT, uintptr_t(STYLE_DEFAULT), textFont.family().toUtf8().constData());
-    SendScintilla(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT, long(points * int(SC_FONT_SIZE_MULTIPLIER) + 0.5));
-    SendScintilla(SCI_STYLESETBOLD, STYLE_DEFAULT, textFont.bold());
-    SendScintilla(SCI_STYLESETITALIC, STYLE_DEFAULT, textFont.italic());
-    SendScintilla(SCI_STYLESETFORE, STYLE_DEFAULT, QColor(Qt::black));
-    SendScintilla(SCI_STYLESETBACK, STYLE_DEFAULT, paper);
-    SendScintilla(SCI_SETFONTQUALITY, textFont.styleStrategy() & QFont::NoAntialias ? SC_EFF_QUALITY_NON_ANTIALIASED
-                                                                                   : SC_EFF_QUALITY_DEFAULT);
-    SendScintilla(SCI_STYLECLEARALL);
-
-    SendScintilla(SCI_STYLESETBOLD, STYLE_LINENUMBER, gutter.numbersBold);
-    SendScintilla(SCI_STYLESETITALIC, STYLE_LINENUMBER, gutter.numbersItalic);
-    SendScintilla(SCI_STYLESETBACK, STYLE_LINENUMBER,
-                  gutter.numbersColor.isValid() ? gutter.numbersColor : gutter.color);
-    SendScintilla(SCI_STYLESETBOLD, STYLE_BRACELIGHT, true);
-    SendScintilla(SCI_STYLESETBACK, STYLE_BRACELIGHT, QColor(0xc8, 0xe6, 0xff));
-    SendScintilla(SCI_SETCARETFORE, QColor(Qt::black));
-}
+void TSynEdit::applyStyles() { EditorLook::ApplyStyles(*this, textFont, paper, gutter); }
 
 bool TSynEdit::ReadOnly() const { return SendScintilla(SCI_GETREADONLY); }
 
@@ -797,3 +756,9 @@ QByteArray TSynEdit::LineNumberText(int line) const
 }
 
 ChangeMarks::State TSynEdit::LineChangeState(int line) const { return changeMarks.StateOf(line); }
+
+std::pair<int, int> TSynEdit::HighlightedBrackets() const
+{
+    const auto [bracket, match] = bracketHighlight.Highlighted();
+    return {int(bracket + 1), int(match + 1)};
+}

@@ -114,6 +114,8 @@ public:
     QByteArray LineNumberText(int line) const;
     ChangeMarks::State LineChangeState(int line) const;
     int BookmarkLine(int number) const { return bookmarks.LineOf(number); }
+    // The 1-based positions of the highlighted bracket and its match, or (0, 0).
+    std::pair<int, int> HighlightedBrackets() const;
     QByteArray MarkedWord() const { return markAll.Word(); }
 
 signals:
@@ -171,7 +173,6 @@ private:
     template <class Handler>
     void mouseEvent(QMouseEvent *event, Handler &&handler);
     bool selectParagraphOnFourthClick(QMouseEvent *event);
-    void setMargin(int margin, int type, int width, int mask, const QColor &color);
 
     bool noLines = true;
     bool crlfFile = false;
