@@ -20,8 +20,6 @@
 
 #include <optional>
 
-
-
 // The source editor. Its text is a list of lines of bytes (UTF-8, kept exactly as
 // given: invalid sequences and NUL bytes too) and "no lines" differs from one
 // empty line. Positions in Text() are 1-based bytes, every line end one byte.
@@ -40,6 +38,7 @@ public:
     explicit TSynEdit(QWidget *parent = nullptr);
     ~TSynEdit() override;
 
+    // The line list, indexed from 0; Line fails with an Exception out of range.
     int LineCount() const;
     QByteArray Line(int index) const;
     QList<QByteArray> Lines() const;
