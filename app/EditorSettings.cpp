@@ -3,7 +3,36 @@
 #include "TColor.h"
 #include "TSynMemo.h"
 
+#include <vector>
+
 namespace {
+
+// One column of the form description's table of the source editors.
+struct EditorDescription {
+    std::vector<const char *> lines;
+    bool readOnly;
+    bool antialiased;
+    bool wantTabs;
+    TSynEditorOptions options;
+    TSynEditorBlockOptions blockOptions;
+    TSynBracketHighlightStyle bracketSide;
+    TSynEditCaretType insertCaret;
+    TSynEditCaretType overwriteCaret;
+    int rightEdge;
+    quint32 rightEdgeColor;
+    TScrollStyle scrollBars;
+    int gutterWidth;
+    int lineNumberWidth;
+    int digits;
+    bool leadingZeros;
+    int firstNumber;
+    bool numbersBoldItalicOnButtonFace;
+};
+
+// The editor component's defaults, which the debug and output editors keep.
+constexpr TSynEditorOptions defaultOptions = eoAutoIndent | eoGroupUndo | eoScrollPastEol | eoSmartTabs
+                                             | eoTabsToSpaces | eoTrimTrailingSpaces | eoBracketHighlight;
+constexpr quint32 clSilver = 0x00C0C0C0;
 
 QFont courierNew(bool antialiased)
 {
@@ -16,92 +45,108 @@ QFont courierNew(bool antialiased)
     return font;
 }
 
-// Bookmarks, change marks, separator and fold column as every editor has them;
-// the line numbers are each editor's own.
-TSynGutter gutter(const TSynEdit &editor, int width, int lineNumberWidth)
+TSynGutter gutterOf(const TSynEdit &editor, const EditorDescription &description)
 {
+    const QPalette colors = editor.palette();
     TSynGutter gutter;
-    gutter.width = width;
-    gutter.color = editor.palette().color(QPalette::Window);
+    gutter.width = description.gutterWidth;
+    gutter.color = colors.color(QPalette::Window);
     gutter.bookmarkWidth = 23;
-    gutter.lineNumberWidth = lineNumberWidth;
+    gutter.lineNumberWidth = description.lineNumberWidth;
+    gutter.digits = description.digits;
+    gutter.leadingZeros = description.leadingZeros;
+    gutter.firstNumber = description.firstNumber;
+    gutter.numbersBold = gutter.numbersItalic = description.numbersBoldItalicOnButtonFace;
+    if (description.numbersBoldItalicOnButtonFace)
+        gutter.numbersColor = colors.color(QPalette::Button);
     gutter.changesWidth = 4;
     gutter.modifiedColor = ColorFromTColor(0x0000E9FC);
     gutter.savedColor = ColorFromTColor(0x00008000);
     gutter.separatorWidth = 2;
-    gutter.separatorColor = editor.palette().color(QPalette::Dark);
+    gutter.separatorColor = colors.color(QPalette::Dark);
     return gutter;
 }
 
-void setLines(TSynEdit &editor, std::initializer_list<const char *> lines)
+void apply(TSynEdit &editor, const EditorDescription &description)
 {
     editor.ClearLines();
-    for (const char *line : lines)
+    for (const char *line : description.lines)
         editor.AddLine(line);
-}
-
-// The debug and output editors keep the editor component's defaults.
-void applyDefaultEditing(TSynEdit &editor)
-{
-    editor.SetOptions(eoAutoIndent | eoGroupUndo | eoScrollPastEol | eoSmartTabs | eoTabsToSpaces
-                      | eoTrimTrailingSpaces | eoBracketHighlight);
-    editor.SetBlockOptions(eoOverwriteBlock);
-    editor.SetCaretTypes(ctVerticalLine, ctBlock);
-    editor.SetScrollBars(ssBoth);
+    editor.SetReadOnly(description.readOnly);
+    editor.SetFont(courierNew(description.antialiased));
+    editor.SetColor(Qt::white);
+    editor.SetWantTabs(description.wantTabs);
+    editor.SetOptions(description.options);
+    editor.SetBlockOptions(description.blockOptions);
+    editor.SetBracketHighlightStyle(description.bracketSide);
+    editor.SetCaretTypes(description.insertCaret, description.overwriteCaret);
+    editor.SetRightEdge(description.rightEdge, ColorFromTColor(description.rightEdgeColor));
+    editor.SetScrollBars(description.scrollBars);
     editor.SetTabWidth(8);
-    TSynGutter numbered = gutter(editor, 57, 17);
-    numbered.digits = 2;
-    numbered.leadingZeros = false;
-    numbered.firstNumber = 1;
-    editor.SetGutter(numbered);
+    editor.SetGutter(gutterOf(editor, description));
 }
 
 } // namespace
 
 void ApplyMainEditorSettings(TSynEdit &editor)
 {
-    setLines(editor, {"# -*- coding: utf8 -*-"});
-    editor.SetReadOnly(false);
-    editor.SetFont(courierNew(true));
-    editor.SetColor(Qt::white);
-    editor.SetWantTabs(true);
-    editor.SetOptions(eoGroupUndo | eoScrollPastEof | eoBracketHighlight);
-    editor.SetBlockOptions(eoPersistentBlock | eoOverwriteBlock);
-    editor.SetBracketHighlightStyle(sbhsBoth);
-    editor.SetCaretTypes(ctBlock, ctHorizontalLine);
-    editor.SetRightEdge(0, ColorFromTColor(0x00E1BD9F));
-    editor.SetScrollBars(ssAutoBoth);
-    editor.SetTabWidth(8);
-    TSynGutter numbered = gutter(editor, 65, 25);
-    numbered.digits = 3;
-    numbered.leadingZeros = true;
-    numbered.firstNumber = 0;
-    numbered.numbersBold = true;
-    numbered.numbersItalic = true;
-    numbered.numbersColor = editor.palette().color(QPalette::Button);
-    editor.SetGutter(numbered);
+    apply(editor, {.lines = {"# -*- coding: utf8 -*-"},
+                   .readOnly = false,
+                   .antialiased = true,
+                   .wantTabs = true,
+                   .options = eoGroupUndo | eoScrollPastEof | eoBracketHighlight,
+                   .blockOptions = eoPersistentBlock | eoOverwriteBlock,
+                   .bracketSide = sbhsBoth,
+                   .insertCaret = ctBlock,
+                   .overwriteCaret = ctHorizontalLine,
+                   .rightEdge = 0,
+                   .rightEdgeColor = 0x00E1BD9F,
+                   .scrollBars = ssAutoBoth,
+                   .gutterWidth = 65,
+                   .lineNumberWidth = 25,
+                   .digits = 3,
+                   .leadingZeros = true,
+                   .firstNumber = 0,
+                   .numbersBoldItalicOnButtonFace = true});
 }
 
-void ApplyDebugEditorSettings(TSynEdit &editor)
+namespace {
+
+EditorDescription debugEditorDescription()
 {
-    setLines(editor, {"import pdb", "pdb.set_trace()", ""});
-    editor.SetReadOnly(false);
-    editor.SetFont(courierNew(true));
-    editor.SetColor(Qt::white);
-    editor.SetWantTabs(true);
-    applyDefaultEditing(editor);
-    editor.SetBracketHighlightStyle(sbhsRightOfCursor);
-    editor.SetRightEdge(80, ColorFromTColor(0x00525252));
+    return {.lines = {"import pdb", "pdb.set_trace()", ""},
+            .readOnly = false,
+            .antialiased = true,
+            .wantTabs = true,
+            .options = defaultOptions,
+            .blockOptions = eoOverwriteBlock,
+            .bracketSide = sbhsRightOfCursor,
+            .insertCaret = ctVerticalLine,
+            .overwriteCaret = ctBlock,
+            .rightEdge = 80,
+            .rightEdgeColor = 0x00525252,
+            .scrollBars = ssBoth,
+            .gutterWidth = 57,
+            .lineNumberWidth = 17,
+            .digits = 2,
+            .leadingZeros = false,
+            .firstNumber = 1,
+            .numbersBoldItalicOnButtonFace = false};
 }
 
+} // namespace
+
+void ApplyDebugEditorSettings(TSynEdit &editor) { apply(editor, debugEditorDescription()); }
+
+// The output editor is set up as the debug editor but for what follows.
 void ApplyOutputEditorSettings(TSynMemo &editor)
 {
-    setLines(editor, {"not yet supported .."});
-    editor.SetReadOnly(true);
-    editor.SetFont(courierNew(false));
-    editor.SetColor(Qt::white);
-    editor.SetWantTabs(false);
-    applyDefaultEditing(editor);
-    editor.SetBracketHighlightStyle(sbhsBoth);
-    editor.SetRightEdge(80, ColorFromTColor(0x00C0C0C0));
+    EditorDescription output = debugEditorDescription();
+    output.lines = {"not yet supported .."};
+    output.readOnly = true;
+    output.antialiased = false;
+    output.wantTabs = false;
+    output.bracketSide = sbhsBoth;
+    output.rightEdgeColor = clSilver;
+    apply(editor, output);
 }

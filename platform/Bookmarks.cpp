@@ -3,6 +3,9 @@
 #include "Sci.h"
 
 #include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
 
 using B = QsciScintillaBase;
 
@@ -11,13 +14,30 @@ Bookmarks::Bookmarks(QsciScintillaBase &editor)
 {
 }
 
+// A small tag with the bookmark's digit (Scintilla's character markers do not
+// show under Qt).
+static QImage tag(int number, const QColor &background)
+{
+    QImage image(12, 14, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(background.darker(180));
+    painter.setBrush(background);
+    painter.drawRoundedRect(QRectF(0.5, 0.5, 11, 13), 2, 2);
+    QFont font = painter.font();
+    font.setPixelSize(10);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignCenter, QString::number(number));
+    return image;
+}
+
 void Bookmarks::Configure(const QColor &background)
 {
-    for (int number = 0; number < Count; ++number) {
-        Sci::Send(editor, B::SCI_MARKERDEFINE, number, B::SC_MARK_CHARACTER + '0' + number);
-        editor.SendScintilla(B::SCI_MARKERSETBACK, number, background);
-        editor.SendScintilla(B::SCI_MARKERSETFORE, number, QColor(Qt::black));
-    }
+    for (int number = 0; number < Count; ++number)
+        editor.SendScintilla(B::SCI_MARKERDEFINEPIXMAP, number, QPixmap::fromImage(tag(number, background)));
 }
 
 int Bookmarks::LineOf(int number) const

@@ -84,5 +84,6 @@ void BracketHighlight::Refresh()
     }
     if (match < 0)
         bracket = -1;
+    highlighted = {bracket, match};
     Sci::Send(editor, B::SCI_BRACEHIGHLIGHT, bracket, match);
 }

@@ -4,6 +4,8 @@
 
 #include <Qsci/qsciscintillabase.h>
 
+#include <utility>
+
 // Brackets ( ) [ ] { } and their matches, found by nesting depth.
 namespace BracketMatch {
 
@@ -29,8 +31,12 @@ public:
     void Configure(bool enabled, TSynBracketHighlightStyle side);
     void Refresh();
 
+    // The highlighted pair of positions, or (-1, -1).
+    std::pair<long, long> Highlighted() const { return highlighted; }
+
 private:
     QsciScintillaBase &editor;
+    std::pair<long, long> highlighted{-1, -1};
     bool enabled = false;
     TSynBracketHighlightStyle side = sbhsBoth;
 };

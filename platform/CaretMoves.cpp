@@ -39,6 +39,13 @@ long SelectionAnchor(const QsciScintillaBase &editor)
     return Sci::Anchor(editor);
 }
 
+long SelectionCaret(const QsciScintillaBase &editor)
+{
+    if (Sci::Send(editor, B::SCI_SELECTIONISRECTANGLE))
+        return Sci::Send(editor, B::SCI_GETRECTANGULARSELECTIONCARET);
+    return Sci::Caret(editor);
+}
+
 void MoveTo(QsciScintillaBase &editor, long position)
 {
     Sci::Send(editor, B::SCI_SETEMPTYSELECTION, position);

@@ -11,8 +11,9 @@ namespace CaretMoves {
 long PageTop(const QsciScintillaBase &editor);
 long PageBottom(const QsciScintillaBase &editor);
 
-// The fixed end of the selection in its current shape.
+// The fixed and the moving end of the selection in its current shape.
 long SelectionAnchor(const QsciScintillaBase &editor);
+long SelectionCaret(const QsciScintillaBase &editor);
 
 void MoveTo(QsciScintillaBase &editor, long position);
 

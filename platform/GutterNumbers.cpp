@@ -16,7 +16,7 @@ void GutterNumbers::Configure(int newDigits, bool newLeadingZeros, int newFirstN
     Refresh();
 }
 
-QByteArray GutterNumbers::Format(int line) const
+QByteArray GutterNumbers::format(int line) const
 {
     const QByteArray number = QByteArray::number(line + firstNumber);
     return leadingZeros ? number.rightJustified(digits, '0') : number;
@@ -31,7 +31,7 @@ void GutterNumbers::Refresh()
     if (!stale && first >= numberedFirst && last <= numberedLast)
         return;
     for (int line = first; line <= last; ++line) {
-        Sci::SendText(editor, QsciScintillaBase::SCI_MARGINSETTEXT, uintptr_t(line), Format(line).constData());
+        Sci::SendText(editor, QsciScintillaBase::SCI_MARGINSETTEXT, uintptr_t(line), format(line).constData());
         Sci::Send(editor, QsciScintillaBase::SCI_MARGINSETSTYLE, line, style);
     }
     numberedFirst = first;

@@ -16,9 +16,9 @@ public:
     // Numbers the lines on screen unless they already are.
     void Refresh();
 
-    QByteArray Format(int line) const;
-
 private:
+    QByteArray format(int line) const;
+
     QsciScintillaBase &editor;
     int margin;
     int style;

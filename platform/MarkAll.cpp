@@ -2,8 +2,6 @@
 
 #include "Sci.h"
 
-#include <QColor>
-
 using B = QsciScintillaBase;
 
 MarkAll::MarkAll(QsciScintillaBase &editor, int indicator)
@@ -13,10 +11,7 @@ MarkAll::MarkAll(QsciScintillaBase &editor, int indicator)
 
 void MarkAll::Configure(const QColor &color)
 {
-    Sci::Send(editor, B::SCI_INDICSETSTYLE, indicator, B::INDIC_ROUNDBOX);
-    editor.SendScintilla(B::SCI_INDICSETFORE, indicator, color);
-    Sci::Send(editor, B::SCI_INDICSETALPHA, indicator, 100);
-    Sci::Send(editor, B::SCI_INDICSETUNDER, indicator, true);
+    Sci::DefineIndicator(editor, indicator, B::INDIC_ROUNDBOX, color, 100);
 }
 
 void MarkAll::Toggle()

@@ -11,10 +11,7 @@ PersistentBlock::PersistentBlock(QsciScintillaBase &editor, int indicator)
 
 void PersistentBlock::Configure(const QColor &selectionColor)
 {
-    Sci::Send(editor, B::SCI_INDICSETSTYLE, indicator, B::INDIC_STRAIGHTBOX);
-    editor.SendScintilla(B::SCI_INDICSETFORE, indicator, selectionColor);
-    Sci::Send(editor, B::SCI_INDICSETALPHA, indicator, 255);
-    Sci::Send(editor, B::SCI_INDICSETUNDER, indicator, true);
+    Sci::DefineIndicator(editor, indicator, B::INDIC_STRAIGHTBOX, selectionColor, 255);
 }
 
 void PersistentBlock::Keep()

@@ -1,5 +1,7 @@
 #include "Sci.h"
 
+#include <QColor>
+
 namespace Sci {
 
 int LastVisibleLine(const Base &e)
@@ -19,6 +21,14 @@ QByteArray Bytes(const Base &e, long from, long to)
     if (to <= from)
         return {};
     return QByteArray(RangePointer(e, from, to), to - from);
+}
+
+void DefineIndicator(const Base &e, int indicator, int style, const QColor &color, int alpha)
+{
+    Send(e, Base::SCI_INDICSETSTYLE, indicator, style);
+    e.SendScintilla(Base::SCI_INDICSETFORE, indicator, color);
+    Send(e, Base::SCI_INDICSETALPHA, indicator, alpha);
+    Send(e, Base::SCI_INDICSETUNDER, indicator, true);
 }
 
 void Replace(const Base &e, long from, long to, const QByteArray &text)

@@ -46,6 +46,9 @@ QByteArray Bytes(const Base &e, long from, long to);
 // A pointer to the bytes of [from, to), valid until the next change of the text.
 const char *RangePointer(const Base &e, long from, long to);
 
+// Sets how an indicator is drawn, below the text.
+void DefineIndicator(const Base &e, int indicator, int style, const QColor &color, int alpha);
+
 // Replaces [from, to) by text as one change.
 void Replace(const Base &e, long from, long to, const QByteArray &text);
 

@@ -2,22 +2,23 @@
 
 #include "CaretMoves.h"
 #include "EditCommands.h"
+#include "EditorLook.h"
 #include "Exception.h"
 #include "Sci.h"
 #include "TextFile.h"
 
 #include <Qsci/qscicommandset.h>
 
+#include <QAccessibleWidget>
 #include <QMenu>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 using B = QsciScintillaBase;
-
-enum Margin { BookmarkMargin, NumberMargin, ChangeMargin, SeparatorMargin, FoldMargin };
 
 constexpr int ModifiedMarker = 10;
 constexpr int SavedMarker = 11;
@@ -39,17 +40,29 @@ void appendBytes(const B &editor, const QByteArray &bytes)
     Sci::SendText(editor, B::SCI_APPENDTEXT, uintptr_t(bytes.size()), bytes.constData());
 }
 
+// QScintilla's own accessible text counts the characters from the start of the
+// document on every caret move and edit, whether or not an assistive tool
+// listens: in a long module each keystroke would cost tens of milliseconds.
+// Our editors are described to assistive tools as plain editable widgets.
+QAccessibleInterface *plainAccessible(const QString &, QObject *object)
+{
+    if (auto *editor = qobject_cast<TSynEdit *>(object))
+        return new QAccessibleWidget(editor, QAccessible::EditableText);
+    return nullptr;
+}
+
 } // namespace
 
 TSynEdit::TSynEdit(QWidget *parent)
     : QsciScintilla(parent),
-      gutterNumbers(*this, NumberMargin, STYLE_LINENUMBER),
+      gutterNumbers(*this, EditorLook::NumberMargin, STYLE_LINENUMBER),
       changeMarks(*this, ModifiedMarker, SavedMarker),
       bookmarks(*this),
       bracketHighlight(*this),
       markAll(*this, MarkAllIndicator),
       persistentBlock(*this, BlockIndicator)
 {
+    [[maybe_unused]] static const bool plainlyAccessible = (QAccessible::installFactory(plainAccessible), true);
     SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
     SendScintilla(SCI_SETEOLMODE, SC_EOL_LF);
     SendScintilla(SCI_SETPASTECONVERTENDINGS, true);
@@ -71,10 +84,11 @@ TSynEdit::TSynEdit(QWidget *parent)
     markAll.Configure(QColor(0x40, 0x80, 0xff));
     bookmarks.Configure(QColor(0xc0, 0xd8, 0xff));
 
+    // Only the announcements of changes: QScintilla's handling of the changes
+    // themselves counts characters from the start of the document each time.
+    SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char *, int, int linesAdded) {
-                textModified(position, type, linesAdded);
-            });
+            [this](int position, int type) { textChanging(position, type); });
     for (QScrollBar *bar : {verticalScrollBar(), horizontalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, [this] { Operation scrolled(*this); });
 
@@ -199,22 +213,37 @@ void TSynEdit::SaveToFile(const QString &path)
 
 // ---- Edits and the mark ---------------------------------------------------
 
-void TSynEdit::textModified(int position, int type, int linesAdded)
+void TSynEdit::textChanging(int position, int type)
 {
-    if (!(type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
+    const bool inserting = type & SC_MOD_BEFOREINSERT;
+    if (!inserting && !(type & SC_MOD_BEFOREDELETE))
         return;
-    if (type & SC_MOD_INSERTTEXT)
+    settleChange();
+    if (inserting)
         noLines = false;
-    if (linesAdded != 0)
-        gutterNumbers.Invalidate();
+    announced = AnnouncedChange{Sci::LineOf(*this, position), Sci::LineCount(*this), directDepth == 0};
     if (directDepth > 0)
         return;
-    const int line = Sci::LineOf(*this, position);
-    changeMarks.LinesEdited(line, line + std::max(linesAdded, 0));
-    // An edit outside any operation of ours is a step of its own.
-    Operation step(*this);
     editRecorded = true;
     modified = true;
+    if (operationDepth == 0) {
+        // A change from outside our operations (a QsciScintilla call of its own):
+        // it is reported when the event loop runs again, once it is made.
+        ++operationDepth;
+        QMetaObject::invokeMethod(this, [this] { leaveOperation(); }, Qt::QueuedConnection);
+    }
+}
+
+void TSynEdit::settleChange()
+{
+    if (!announced)
+        return;
+    const AnnouncedChange change = *std::exchange(announced, std::nullopt);
+    const int linesAdded = Sci::LineCount(*this) - change.linesBefore;
+    if (linesAdded != 0)
+        gutterNumbers.Invalidate();
+    if (change.recorded)
+        changeMarks.LinesEdited(change.line, change.line + std::max(linesAdded, 0));
 }
 
 void TSynEdit::SetModified(bool value)
@@ -367,6 +396,7 @@ void TSynEdit::leaveOperation()
         return;
     }
     // Still inside the operation: refreshing the view must not end another one.
+    settleChange();
     if (editRecorded && !options.testFlag(eoGroupUndo)) {
         // An empty undo action ends Scintilla's merging of typed characters.
         SendScintilla(SCI_BEGINUNDOACTION);
@@ -457,16 +487,16 @@ long TSynEdit::commandTarget(EditorCommand command) const
     switch (command) {
     case EditorCommand::PageTop: return CaretMoves::PageTop(*this);
     case EditorCommand::PageBottom: return CaretMoves::PageBottom(*this);
+    case EditorCommand::ColumnEditorTop: return 0;
     case EditorCommand::ColumnEditorBottom: return Sci::Length(*this);
-    default: return 0;
+    default: return Sci::Caret(*this);
     }
 }
 
 void TSynEdit::extendSelection(const KeyBinding &binding, QKeyEvent *event, TSynSelectionMode mode)
 {
     const long anchor = CaretMoves::SelectionAnchor(*this);
-    const long from = SendScintilla(SendScintilla(SCI_SELECTIONISRECTANGLE) ? SCI_GETRECTANGULARSELECTIONCARET
-                                                                             : SCI_GETCURRENTPOS);
+    const long from = CaretMoves::SelectionCaret(*this);
     // From an empty selection a stream-extending command moves the caret alone.
     SendScintilla(SCI_SETEMPTYSELECTION, from);
     long caret;
@@ -482,7 +512,7 @@ void TSynEdit::extendSelection(const KeyBinding &binding, QKeyEvent *event, TSyn
 void TSynEdit::runCommand(const KeyBinding &binding)
 {
     switch (binding.command) {
-    case EditorCommand::Scintilla: SendScintilla(binding.message); break;
+    case EditorCommand::Scintilla: break; // Scintilla's key map runs these
     case EditorCommand::PageTop:
     case EditorCommand::PageBottom:
     case EditorCommand::ColumnEditorTop:
@@ -516,11 +546,8 @@ void TSynEdit::SetSelectionMode(TSynSelectionMode mode)
 {
     Operation operation(*this);
     selectionMode = mode;
-    if (!Sci::SelectionEmpty(*this)) {
-        const long caret = SendScintilla(SendScintilla(SCI_SELECTIONISRECTANGLE) ? SCI_GETRECTANGULARSELECTIONCARET
-                                                                                  : SCI_GETCURRENTPOS);
-        CaretMoves::SelectShaped(*this, CaretMoves::SelectionAnchor(*this), caret, mode);
-    }
+    if (!Sci::SelectionEmpty(*this))
+        CaretMoves::SelectShaped(*this, CaretMoves::SelectionAnchor(*this), CaretMoves::SelectionCaret(*this), mode);
 }
 
 void TSynEdit::inputMethodEvent(QInputMethodEvent *event)
@@ -686,52 +713,16 @@ void TSynEdit::SetTabWidth(int width)
 
 void TSynEdit::SetWantTabs(bool value) { wantTabs = value; }
 
-void TSynEdit::setMargin(int margin, int type, int width, int mask, const QColor &color)
-{
-    SendScintilla(SCI_SETMARGINTYPEN, margin, type);
-    SendScintilla(SCI_SETMARGINWIDTHN, margin, width);
-    SendScintilla(SCI_SETMARGINMASKN, margin, mask);
-    SendScintilla(SCI_SETMARGINSENSITIVEN, margin, false);
-    if (color.isValid())
-        SendScintilla(SCI_SETMARGINBACKN, margin, color);
-}
-
 void TSynEdit::SetGutter(const TSynGutter &value)
 {
     gutter = value;
-    const int parts = value.bookmarkWidth + value.lineNumberWidth + value.changesWidth + value.separatorWidth;
-    setMargin(BookmarkMargin, SC_MARGIN_COLOUR, value.bookmarkWidth, bookmarks.Mask(), value.color);
-    setMargin(NumberMargin, SC_MARGIN_RTEXT, value.lineNumberWidth, 0, {});
-    setMargin(ChangeMargin, SC_MARGIN_COLOUR, value.changesWidth, changeMarks.Mask(), value.color);
-    setMargin(SeparatorMargin, SC_MARGIN_COLOUR, value.separatorWidth, 0, value.separatorColor);
-    setMargin(FoldMargin, SC_MARGIN_COLOUR, std::max(value.width - parts, 0), 0, value.color);
+    EditorLook::LayOutGutter(*this, value, bookmarks.Mask(), changeMarks.Mask());
     changeMarks.Configure(value.modifiedColor, value.savedColor);
     applyStyles();
     gutterNumbers.Configure(value.digits, value.leadingZeros, value.firstNumber);
 }
 
-void TSynEdit::applyStyles()
-{
-    const qreal points = textFont.pointSizeF() > 0 ? textFont.pointSizeF()
-                                                    : textFont.pixelSize() * 72.0 / logicalDpiY();
-    SendScintilla(SCI_STYLESETFONT, uintptr_t(STYLE_DEFAULT), textFont.family().toUtf8().constData());
-    SendScintilla(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT, long(points * int(SC_FONT_SIZE_MULTIPLIER) + 0.5));
-    SendScintilla(SCI_STYLESETBOLD, STYLE_DEFAULT, textFont.bold());
-    SendScintilla(SCI_STYLESETITALIC, STYLE_DEFAULT, textFont.italic());
-    SendScintilla(SCI_STYLESETFORE, STYLE_DEFAULT, QColor(Qt::black));
-    SendScintilla(SCI_STYLESETBACK, STYLE_DEFAULT, paper);
-    SendScintilla(SCI_SETFONTQUALITY, textFont.styleStrategy() & QFont::NoAntialias ? SC_EFF_QUALITY_NON_ANTIALIASED
-                                                                                   : SC_EFF_QUALITY_DEFAULT);
-    SendScintilla(SCI_STYLECLEARALL);
-
-    SendScintilla(SCI_STYLESETBOLD, STYLE_LINENUMBER, gutter.numbersBold);
-    SendScintilla(SCI_STYLESETITALIC, STYLE_LINENUMBER, gutter.numbersItalic);
-    SendScintilla(SCI_STYLESETBACK, STYLE_LINENUMBER,
-                  gutter.numbersColor.isValid() ? gutter.numbersColor : gutter.color);
-    SendScintilla(SCI_STYLESETBOLD, STYLE_BRACELIGHT, true);
-    SendScintilla(SCI_STYLESETBACK, STYLE_BRACELIGHT, QColor(0xc8, 0xe6, 0xff));
-    SendScintilla(SCI_SETCARETFORE, QColor(Qt::black));
-}
+void TSynEdit::applyStyles() { EditorLook::ApplyStyles(*this, textFont, paper, gutter); }
 
 bool TSynEdit::ReadOnly() const { return SendScintilla(SCI_GETREADONLY); }
 
@@ -765,3 +756,9 @@ QByteArray TSynEdit::LineNumberText(int line) const
 }
 
 ChangeMarks::State TSynEdit::LineChangeState(int line) const { return changeMarks.StateOf(line); }
+
+std::pair<int, int> TSynEdit::HighlightedBrackets() const
+{
+    const auto [bracket, match] = bracketHighlight.Highlighted();
+    return {int(bracket + 1), int(match + 1)};
+}

@@ -18,7 +18,7 @@
 #include <QMenu>
 #include <QPointer>
 
-
+#include <optional>
 
 // The source editor. Its text is a list of lines of bytes (UTF-8, kept exactly as
 // given: invalid sequences and NUL bytes too) and "no lines" differs from one
@@ -38,6 +38,7 @@ public:
     explicit TSynEdit(QWidget *parent = nullptr);
     ~TSynEdit() override;
 
+    // The line list, indexed from 0; Line fails with an Exception out of range.
     int LineCount() const;
     QByteArray Line(int index) const;
     QList<QByteArray> Lines() const;
@@ -112,6 +113,8 @@ public:
     QByteArray LineNumberText(int line) const;
     ChangeMarks::State LineChangeState(int line) const;
     int BookmarkLine(int number) const { return bookmarks.LineOf(number); }
+    // The 1-based positions of the highlighted bracket and its match, or (0, 0).
+    std::pair<int, int> HighlightedBrackets() const;
     QByteArray MarkedWord() const { return markAll.Word(); }
 
 signals:
@@ -152,7 +155,8 @@ private:
 
     void leaveOperation();
     StatusSnapshot status() const;
-    void textModified(int position, int type, int linesAdded);
+    void textChanging(int position, int type);
+    void settleChange();
     void refreshView();
     void applyStyles();
     void applyCaretType();
@@ -168,7 +172,6 @@ private:
     template <class Handler>
     void mouseEvent(QMouseEvent *event, Handler &&handler);
     bool selectParagraphOnFourthClick(QMouseEvent *event);
-    void setMargin(int margin, int type, int width, int mask, const QColor &color);
 
     bool noLines = true;
     bool crlfFile = false;
@@ -177,6 +180,15 @@ private:
     int directDepth = 0;
     bool editRecorded = false;
     StatusSnapshot reported;
+
+    // The change Scintilla announced last, settled once it is made (by the next
+    // announcement or the end of the operation).
+    struct AnnouncedChange {
+        int line;
+        int linesBefore;
+        bool recorded;
+    };
+    std::optional<AnnouncedChange> announced;
 
     TSynEditorOptions options;
     TSynEditorBlockOptions blockOptions;

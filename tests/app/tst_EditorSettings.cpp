@@ -3,10 +3,6 @@
 #include "EditorSettings.h"
 #include "TSynMemo.h"
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QVBoxLayout>
-
 class EditorSettingsTest : public QObject {
     Q_OBJECT
 
@@ -43,12 +39,15 @@ void EditorSettingsTest::initialState_data()
     QTest::addColumn<QList<QByteArray>>("numbers");
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<bool>("antialiased");
+    QTest::addColumn<int>("gutterWidth");
+    QTest::addColumn<int>("rightEdge"); // 0: none shown
+    QTest::addColumn<bool>("scrollBarsAlways");
     QTest::newRow("main") << &mainEditor << QList<QByteArray>{"# -*- coding: utf8 -*-"} << QList<QByteArray>{"000"}
-                          << false << true;
+                          << false << true << 65 << 0 << false;
     QTest::newRow("debug") << &debugEditor << QList<QByteArray>{"import pdb", "pdb.set_trace()", ""}
-                           << QList<QByteArray>{"1", "2", "3"} << false << true;
+                           << QList<QByteArray>{"1", "2", "3"} << false << true << 57 << 80 << true;
     QTest::newRow("output") << &outputEditor << QList<QByteArray>{"not yet supported .."} << QList<QByteArray>{"1"}
-                            << true << false;
+                            << true << false << 57 << 80 << true;
 }
 
 void EditorSettingsTest::initialState()
@@ -58,6 +57,9 @@ void EditorSettingsTest::initialState()
     QFETCH(QList<QByteArray>, numbers);
     QFETCH(bool, readOnly);
     QFETCH(bool, antialiased);
+    QFETCH(int, gutterWidth);
+    QFETCH(int, rightEdge);
+    QFETCH(bool, scrollBarsAlways);
     auto editor = configured(apply);
     QCOMPARE(editor->Lines(), lines);
     for (int line = 0; line < numbers.size(); ++line)
@@ -69,6 +71,15 @@ void EditorSettingsTest::initialState()
     QCOMPARE(!(editor->Font().styleStrategy() & QFont::NoAntialias), antialiased);
     QCOMPARE(editor->Color(), QColor(Qt::white));
     QCOMPARE(editor->TabWidth(), 8);
+
+    int width = 0;
+    for (int margin = 0; margin < 5; ++margin)
+        width += int(editor->SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, margin));
+    QCOMPARE(width, gutterWidth);
+    const bool edgeShown = editor->SendScintilla(QsciScintillaBase::SCI_GETEDGEMODE) != QsciScintillaBase::EDGE_NONE;
+    QCOMPARE(edgeShown ? int(editor->SendScintilla(QsciScintillaBase::SCI_GETEDGECOLUMN)) : 0, rightEdge);
+    QCOMPARE(editor->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn, scrollBarsAlways);
+    QCOMPARE(editor->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn, scrollBarsAlways);
 }
 
 void EditorSettingsTest::editorsTypeDifferently_data()
@@ -115,19 +126,10 @@ void EditorSettingsTest::editorsTypeDifferently()
 void EditorSettingsTest::onlyTheOutputEditorPassesTabOn()
 {
     for (const ApplySettings apply : {&mainEditor, &debugEditor, &outputEditor}) {
-        QWidget window;
-        auto *layout = new QVBoxLayout(&window);
-        auto *editor = new TSynMemo;
-        auto *next = new QLineEdit;
-        layout->addWidget(editor);
-        layout->addWidget(next);
-        apply(*editor);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        editor->setFocus();
-        QTest::keyClick(editor, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget() == next, apply == &outputEditor);
+        EditorWindow window;
+        apply(*window.editor);
+        QTest::keyClick(window.editor, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget() == window.next, apply == &outputEditor);
     }
 }
 

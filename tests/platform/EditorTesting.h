@@ -2,6 +2,12 @@
 
 #include "TSynEdit.h"
 
+#include "TSynMemo.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <functional>
@@ -30,6 +36,34 @@ template <std::size_t N>
 QByteArray Bytes(const char (&literal)[N])
 {
     return QByteArray(literal, N - 1);
+}
+
+// An active window holding a focused editor and, below it, the next widget in
+// the focus chain.
+struct EditorWindow {
+    QWidget window;
+    TSynMemo *editor = new TSynMemo;
+    QLineEdit *next = new QLineEdit;
+
+    EditorWindow()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(editor);
+        layout->addWidget(next);
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("editor window not active");
+        editor->setFocus();
+    }
+};
+
+// What the editor's copy command puts on the clipboard.
+inline QString Copied(TSynEdit &editor)
+{
+    QApplication::clipboard()->clear();
+    editor.CopyToClipboard();
+    return QApplication::clipboard()->text();
 }
 
 // One step a test runs against an editor.

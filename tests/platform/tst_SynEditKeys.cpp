@@ -3,10 +3,6 @@
 #include "KeyTable.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
-#include <QLineEdit>
-#include <QVBoxLayout>
 
 #include <set>
 
@@ -21,6 +17,8 @@ private slots:
     void selectionModes();
     void bookmarks();
     void markAllOccurrences();
+    void bracketHighlight_data();
+    void bracketHighlight();
     void editorKeysWinOverMenuShortcuts();
     void tabMovesFocusWhenNotWanted();
     void optionsChangeTyping_data();
@@ -114,14 +112,12 @@ void SynEditKeysTest::columnSelection()
     QTest::keyClick(editor.get(), Qt::Key_Right, Shift | Alt);
     QTest::keyClick(editor.get(), Qt::Key_Right, Shift | Alt);
     QTest::keyClick(editor.get(), Qt::Key_Down, Shift | Alt);
-    editor->CopyToClipboard();
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("bc\nfg\n"));
+    QCOMPARE(Copied(*editor), QStringLiteral("bc\nfg\n"));
 
     // Shift+Ctrl+Alt+End reaches the last line; the column runs from the anchor.
     editor->SetSelStart(2);
     QTest::keyClick(editor.get(), Qt::Key_End, Shift | Ctrl | Alt);
-    editor->CopyToClipboard();
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("b\nf\nj\n"));
+    QCOMPARE(Copied(*editor), QStringLiteral("b\nf\nj\n"));
 }
 
 void SynEditKeysTest::selectionModes()
@@ -132,22 +128,19 @@ void SynEditKeysTest::selectionModes()
     editor->SetSelStart(2);
     QTest::keyClick(editor.get(), Qt::Key_Down, Shift);
     QTest::keyClick(editor.get(), Qt::Key_Right, Shift);
-    editor->CopyToClipboard();
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("b\nf\n"));
+    QCOMPARE(Copied(*editor), QStringLiteral("b\nf\n"));
 
     QTest::keyClick(editor.get(), Qt::Key_L, Shift | Ctrl);
     QCOMPARE(editor->SelectionMode(), smLine);
     editor->SetSelStart(2);
     QTest::keyClick(editor.get(), Qt::Key_Right, Shift);
-    editor->CopyToClipboard();
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("abcd"));
+    QCOMPARE(Copied(*editor), QStringLiteral("abcd"));
 
     QTest::keyClick(editor.get(), Qt::Key_N, Shift | Ctrl);
     QCOMPARE(editor->SelectionMode(), smNormal);
     editor->SetSelStart(2);
     QTest::keyClick(editor.get(), Qt::Key_Down, Shift);
-    editor->CopyToClipboard();
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("bcd\ne"));
+    QCOMPARE(Copied(*editor), QStringLiteral("bcd\ne"));
     // A plain caret move ends the selection again.
     QTest::keyClick(editor.get(), Qt::Key_Right);
     QCOMPARE(editor->SelStart(), editor->SelEnd());
@@ -202,24 +195,54 @@ void SynEditKeysTest::markAllOccurrences()
     QCOMPARE(marked(), QList<int>{});
 }
 
+void SynEditKeysTest::bracketHighlight_data()
+{
+    QTest::addColumn<int>("options");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QPoint>("highlighted"); // bracket, match; (0, 0) for none
+    // Text: "f(a[1]) x" with ( at 2, [ at 4, ] at 6, ) at 7.
+    QTest::newRow("right of the caret") << int(eoBracketHighlight) << int(sbhsRightOfCursor) << 2 << QPoint(2, 7);
+    QTest::newRow("right side ignores the left") << int(eoBracketHighlight) << int(sbhsRightOfCursor) << 8
+                                                 << QPoint(0, 0);
+    QTest::newRow("left of the caret") << int(eoBracketHighlight) << int(sbhsLeftOfCursor) << 8 << QPoint(7, 2);
+    QTest::newRow("left side ignores the right") << int(eoBracketHighlight) << int(sbhsLeftOfCursor) << 2
+                                                 << QPoint(0, 0);
+    QTest::newRow("both: right first") << int(eoBracketHighlight) << int(sbhsBoth) << 7 << QPoint(7, 2);
+    QTest::newRow("both: else left") << int(eoBracketHighlight) << int(sbhsBoth) << 5 << QPoint(4, 6);
+    QTest::newRow("no bracket") << int(eoBracketHighlight) << int(sbhsBoth) << 9 << QPoint(0, 0);
+    QTest::newRow("option off") << 0 << int(sbhsBoth) << 2 << QPoint(0, 0);
+}
+
+void SynEditKeysTest::bracketHighlight()
+{
+    QFETCH(int, options);
+    QFETCH(int, side);
+    QFETCH(int, caret);
+    QFETCH(QPoint, highlighted);
+    auto editor = ShownEditor({"f(a[1]) x", "(unmatched"});
+    editor->SetOptions(TSynEditorOptions::fromInt(options));
+    editor->SetBracketHighlightStyle(TSynBracketHighlightStyle(side));
+    editor->SetSelStart(caret);
+    const auto [bracket, match] = editor->HighlightedBrackets();
+    QCOMPARE(QPoint(bracket, match), highlighted);
+    // A bracket without a match shows nothing.
+    editor->SetSelStart(11);
+    QCOMPARE(editor->HighlightedBrackets(), (std::pair{0, 0}));
+}
+
 void SynEditKeysTest::editorKeysWinOverMenuShortcuts()
 {
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    auto *editor = new TSynEdit;
-    layout->addWidget(editor);
-    QAction newFile("New", &window);
+    EditorWindow window;
+    QAction newFile("New", &window.window);
     newFile.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    QAction save("Save", &window);
+    QAction save("Save", &window.window);
     save.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    window.addAction(&newFile);
-    window.addAction(&save);
+    window.window.addAction(&newFile);
+    window.window.addAction(&save);
     QSignalSpy newSpy(&newFile, &QAction::triggered);
     QSignalSpy saveSpy(&save, &QAction::triggered);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    editor->setFocus();
+    TSynEdit *editor = window.editor;
     editor->AddLine("ab");
     editor->SetSelStart(2);
 
@@ -232,22 +255,14 @@ void SynEditKeysTest::editorKeysWinOverMenuShortcuts()
 
 void SynEditKeysTest::tabMovesFocusWhenNotWanted()
 {
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    auto *editor = new TSynEdit;
-    auto *next = new QLineEdit;
-    layout->addWidget(editor);
-    layout->addWidget(next);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    EditorWindow window;
+    TSynEdit *editor = window.editor;
     editor->AddLine("a");
-    editor->setFocus();
 
     editor->SetWantTabs(false);
     QTest::keyClick(editor, Qt::Key_Tab);
     QCOMPARE(editor->Text(), QByteArray("a\n"));
-    QCOMPARE(QApplication::focusWidget(), next);
+    QCOMPARE(QApplication::focusWidget(), window.next);
 
     editor->SetWantTabs(true);
     editor->setFocus();

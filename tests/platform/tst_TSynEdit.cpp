@@ -404,8 +404,7 @@ void TSynEditTest::clipboardCommands()
 
     editor->SetSelStart(5);
     editor->SetSelEnd(8);
-    editor->CopyToClipboard();
-    QCOMPARE(clipboard->text(), QStringLiteral("two"));
+    QCOMPARE(Copied(*editor), QStringLiteral("two"));
     editor->SelectAll();
     editor->CutToClipboard();
     QCOMPARE(clipboard->text(), QStringLiteral("one two"));
@@ -428,11 +427,10 @@ void TSynEditTest::persistentBlockStaysWhenCaretMoves()
     // Typing goes to the caret; the block moves with the text and can be copied.
     QTest::keyClicks(editor.get(), "x");
     QCOMPARE(editor->Line(1), QByteArray("thrxee"));
-    editor->CopyToClipboard();
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("one"));
+    QCOMPARE(Copied(*editor), QStringLiteral("one"));
     // A new selection replaces it.
     QTest::keyClick(editor.get(), Qt::Key_Right, Qt::ShiftModifier);
-    QCOMPARE(editor->Text().mid(editor->SelStart() - 1, editor->SelEnd() - editor->SelStart()), QByteArray("e"));
+    QCOMPARE(Copied(*editor), QStringLiteral("e"));
 
     // Without the option the selection ends when the caret moves.
     editor->SetBlockOptions(eoOverwriteBlock);
