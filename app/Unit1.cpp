@@ -62,10 +62,7 @@ void TForm1::setUpComponents()
     ApplyDebugEditorSettings(*ui->SynEdit2);
     ApplyOutputEditorSettings(*ui->SynMemo1);
 
-    ui->SynEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ui->SynEdit1, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        ui->PopupMenu1->popup(ui->SynEdit1->viewport()->mapToGlobal(at));
-    });
+    ui->SynEdit1->SetPopupMenu(ui->PopupMenu1);
 
     ui->StatusBar1->SetPanels({50, 50, 50});
 

@@ -331,6 +331,9 @@ void MainWindowLayoutTest::popupMenuOpensOnMainEditor()
     QApplication::sendEvent(editor->viewport(), &event);
     QVERIFY(popup->isVisible());
     popup->hide();
+    QCOMPARE(editor->PopupMenu(), popup);
+    QCOMPARE(form->ui->SynEdit2->PopupMenu(), nullptr);
+    QCOMPARE(form->ui->SynMemo1->PopupMenu(), nullptr);
 }
 
 void MainWindowLayoutTest::statusBarHasThreeEmptyPanels()
