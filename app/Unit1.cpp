@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "CreateFolder.h"
+#include "DebugCopy.h"
 #include "EditorSettings.h"
 #include "ErrorGuard.h"
 #include "ModuleTitle.h"
@@ -265,16 +266,91 @@ void TForm1::BitBtn16Click(QObject *)
     storeSettingsValue(QStringLiteral("project.txt"), ui->Memo3->toPlainText());
 }
 
-void TForm1::BitBtn2Click(QObject *) {}
-void TForm1::MenuItem15Click(QObject *) {}
-void TForm1::BitBtn3Click(QObject *) {}
-void TForm1::MenuItem16Click(QObject *) {}
-void TForm1::BitBtn1Click(QObject *) {}
-void TForm1::MenuItem17Click(QObject *) {}
-void TForm1::BitBtn4Click(QObject *) {}
-void TForm1::BitBtn17Click(QObject *) {}
-void TForm1::RadioButton4Change(QObject *) {}
-void TForm1::RadioButton5Change(QObject *) {}
+bool TForm1::refusesEmptyPythonPath() const
+{
+    if (!PythonPath.isEmpty())
+        return false;
+    Dialogs::Current().Message(QStringLiteral("No Python path selected"));
+    return true;
+}
+
+// Interpreter mode runs the scratch file through the interpreter; direct mode
+// starts the scratch file itself.
+QString TForm1::runCommandLine() const
+{
+    return RunDirect ? RunFile : PythonPath + u' ' + RunFile;
+}
+
+// A new child, whether or not an earlier one still runs.
+void TForm1::start(const QString &commandLine)
+{
+    Process1.SetCommandLine(commandLine);
+    Process1.Execute();
+}
+
+// Nothing while the last child started still runs.
+void TForm1::startUnlessRunning(const QString &commandLine)
+{
+    Process1.SetCommandLine(commandLine);
+    Process1.SetActive(true);
+}
+
+void TForm1::BitBtn2Click(QObject *)
+{
+    PythonPath = ui->Memo1->toPlainText();
+    ui->SynEdit1->SaveToFile(RunFile);
+    // Never turned off again: from now on every launch waits for its child.
+    Process1.SetOptions(Process1.Options() | poWaitOnExit);
+    if (refusesEmptyPythonPath())
+        return;
+    if (!RunDirect)
+        Dialogs::Current().Message(QStringLiteral("Command: ") + PythonPath + u' ' + RunFile);
+    startUnlessRunning(runCommandLine());
+}
+
+void TForm1::MenuItem15Click(QObject *)
+{
+    PythonPath = ui->Memo1->toPlainText();
+    ui->SynEdit1->SaveToFile(RunFile);
+    start(runCommandLine());
+}
+
+void TForm1::BitBtn3Click(QObject *)
+{
+    PythonPath = ui->Memo1->toPlainText();
+    ui->SynEdit2->SetText(DebugCopy(ui->SynEdit1->Text()));
+    // The editor's text has LF line ends whatever the module's file had.
+    WriteWholeFile(DebugFile, ui->SynEdit2->Text());
+    ui->PageControl2->setCurrentWidget(ui->debug);
+    if (refusesEmptyPythonPath())
+        return;
+    start(PythonPath + u' ' + DebugFile);
+}
+
+void TForm1::MenuItem16Click(QObject *Sender) { BitBtn3Click(Sender); }
+
+void TForm1::BitBtn1Click(QObject *)
+{
+    PythonPath = ui->Memo1->toPlainText();
+    if (refusesEmptyPythonPath())
+        return;
+    start(PythonPath);
+}
+
+void TForm1::MenuItem17Click(QObject *)
+{
+    PythonPath = ui->Memo1->toPlainText();
+    start(PythonPath);
+}
+
+void TForm1::BitBtn4Click(QObject *) { start(KorvelPath); }
+
+void TForm1::BitBtn17Click(QObject *) { startUnlessRunning(ui->LabeledEdit1->Text()); }
+
+// Each sets its mode whatever its button's new state: when the selection moves,
+// the button switched off reports first, so the selected one has the last word.
+void TForm1::RadioButton4Change(QObject *) { RunDirect = true; }
+void TForm1::RadioButton5Change(QObject *) { RunDirect = false; }
 
 void TForm1::SynEdit1Change(QObject *) {}
 void TForm1::classesDblClick(QObject *) {}

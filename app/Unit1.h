@@ -152,6 +152,12 @@ private:
     QString settingsValue(const QString &fileName) const;
     void storeSettingsValue(const QString &fileName, const QString &value) const;
 
+    // Running and debugging.
+    bool refusesEmptyPythonPath() const;
+    QString runCommandLine() const;
+    void start(const QString &commandLine);
+    void startUnlessRunning(const QString &commandLine);
+
     const QStringList parameters;
     // Fixed once when the window is created; a later title does not move it.
     QString settingsFolder;

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "Exception.h"
 #include "FileAccess.h"
+#include "StandIn.h"
 #include "TProcess.h"
 
 #include <QDir>
@@ -16,53 +17,12 @@
 
 namespace {
 
-// What one start of the stand-in interpreter recorded.
-struct Run {
-    QString program;
-    QStringList arguments;
-    QString folder;
-    QString marker;
-    QString pid;
-};
-
-QList<Run> readRuns(const QString &record)
-{
-    QList<Run> runs;
-    Run run;
-    for (const QString &line : QString::fromUtf8(ReadBytes(record)).split(u'\n')) {
-        const QString key = line.section(u'=', 0, 0);
-        const QString value = line.section(u'=', 1);
-        if (line == u"end") {
-            runs.append(run);
-            run = {};
-        } else if (key == u"program") {
-            run.program = value;
-        } else if (key == u"arg") {
-            run.arguments.append(value);
-        } else if (key == u"cwd") {
-            run.folder = value;
-        } else if (key == u"marker") {
-            run.marker = value;
-        } else if (key == u"pid") {
-            run.pid = value;
-        }
-    }
-    return runs;
-}
-
 // The process's state letter from /proc ('Z' for a zombie), or 0 once it is gone.
 char processState(const QString &pid)
 {
     const QByteArray stat = ReadBytes(QStringLiteral("/proc/%1/stat").arg(pid));
     const qsizetype end = stat.lastIndexOf(')');
     return end < 0 || end + 2 >= stat.size() ? 0 : stat[end + 2];
-}
-
-void installStandin(const QString &path)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile::copy(QStringLiteral(OMBRIX_TEST_DATA "/standin.sh"), path);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QString startError(TProcess &process)
@@ -135,7 +95,7 @@ private:
     QString path(const QString &name) const { return work->filePath(name); }
     QString standin() const { return path(QStringLiteral("with blanks/standin")); }
     QString standinCommand() const { return '"' + standin() + '"'; }
-    QList<Run> runs() const { return readRuns(path(QStringLiteral("record"))); }
+    QList<StandInRun> runs() const { return ReadStandInRuns(path(QStringLiteral("record"))); }
     // A file whose existence lets a holding stand-in end.
     QString hold(const QString &name) const { return path(QStringLiteral("hold-") + name); }
     void release(const QString &name) const { WriteBytes(hold(name), {}); }
@@ -152,7 +112,7 @@ void TProcessTest::init()
     savedFolder = QDir::currentPath();
     qputenv("OMBRIX_RECORD", path(QStringLiteral("record")).toUtf8());
     qputenv("OMBRIX_MARKER", "from the test");
-    installStandin(standin());
+    InstallStandIn(standin());
 }
 
 void TProcessTest::cleanup()
@@ -218,7 +178,7 @@ void TProcessTest::findsProgram()
         if (copy.endsWith(u'/'))
             QDir().mkpath(path(copy));
         else
-            installStandin(path(copy));
+            InstallStandIn(path(copy));
     }
     qputenv("PATH", (path("first") + ':' + path("second") + ':').toUtf8() + savedSearchPath);
     QDir::setCurrent(path("cwd"));
@@ -228,7 +188,7 @@ void TProcessTest::findsProgram()
     process.SetCommandLine(QStringLiteral("standin x"));
     process.Execute();
 
-    const QList<Run> started = runs();
+    const QList<StandInRun> started = runs();
     QCOMPARE(started.size(), 1);
     QCOMPARE(started[0].program, found == u"standin" ? found : path(found));
     QCOMPARE(started[0].arguments, QStringList{"x"});
@@ -243,7 +203,7 @@ void TProcessTest::passesWordsFolderAndEnvironment()
     process.SetCommandLine('"' + program + "\"  plain 'two  words'\n\"say 'hi'\" \"\"");
     process.Execute();
 
-    const QList<Run> started = runs();
+    const QList<StandInRun> started = runs();
     QCOMPARE(started.size(), 1);
     QCOMPARE(started[0].program, program);
     QCOMPARE(started[0].arguments, (QStringList{"plain", "two  words", "say 'hi'", ""}));
@@ -385,7 +345,7 @@ void TProcessTest::leavesNoZombie()
     process.Execute();
     process.Execute();
     QTRY_COMPARE(runs().size(), 2);
-    for (const Run &run : runs())
+    for (const StandInRun &run : runs())
         QTRY_COMPARE(processState(run.pid), char(0));
 }
 

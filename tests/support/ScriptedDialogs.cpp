@@ -19,30 +19,37 @@ QStringList ScriptedDialogs::Texts() const
     return texts;
 }
 
+void ScriptedDialogs::show(const Shown &dialog)
+{
+    shown.append(dialog);
+    if (probe)
+        probe(dialog);
+}
+
 QVariant ScriptedDialogs::next() { return answers.isEmpty() ? QVariant() : answers.takeFirst(); }
 
 void ScriptedDialogs::Message(const QString &text)
 {
-    shown.append({QStringLiteral("message"), text, Application::Title()});
+    show({QStringLiteral("message"), text, Application::Title()});
 }
 
 bool ScriptedDialogs::Confirm(const QString &text)
 {
-    shown.append({QStringLiteral("confirm"), text, Application::Title()});
+    show({QStringLiteral("confirm"), text, Application::Title()});
     const QVariant answer = next();
     return answer.isValid() && answer.toBool();
 }
 
 ErrorChoice ScriptedDialogs::Error(const QString &text)
 {
-    shown.append({QStringLiteral("error"), text, Application::Title()});
+    show({QStringLiteral("error"), text, Application::Title()});
     const QVariant answer = next();
     return answer.canConvert<ErrorChoice>() ? answer.value<ErrorChoice>() : ErrorChoice::GoOn;
 }
 
 std::optional<QString> ScriptedDialogs::path(const QString &kind, const FileDialogSettings &settings)
 {
-    shown.append({kind, settings.title, Application::Title()});
+    show({kind, settings.title, Application::Title()});
     lastFile = settings;
     const QVariant answer = next();
     if (!answer.isValid())
@@ -67,7 +74,7 @@ std::optional<QString> ScriptedDialogs::SelectDirectory(const FileDialogSettings
 
 std::optional<QFont> ScriptedDialogs::ChooseFont(const FontDialogSettings &settings)
 {
-    shown.append({QStringLiteral("font"), settings.title, Application::Title()});
+    show({QStringLiteral("font"), settings.title, Application::Title()});
     lastFont = settings;
     const QVariant answer = next();
     if (!answer.canConvert<QFont>() || answer.typeId() != QMetaType::QFont)

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 // Stands in for every dialog while a test runs: records what each dialog said and
 // gives the answers the test queued, in order. Without a queued answer a question
 // is cancelled, a file dialog cancelled and an error dialog answered "go on".
@@ -33,6 +35,9 @@ public:
     FileDialogSettings LastFileSettings() const { return lastFile; }
     FontDialogSettings LastFontSettings() const { return lastFont; }
     void Clear() { shown.clear(); }
+    // Runs as each dialog is shown, so a test sees the program's state while the
+    // dialog is open.
+    void WhileShown(std::function<void(const Shown &)> probe) { this->probe = std::move(probe); }
 
     void Message(const QString &text) override;
     bool Confirm(const QString &text) override;
@@ -43,6 +48,7 @@ public:
     std::optional<QFont> ChooseFont(const FontDialogSettings &settings) override;
 
 private:
+    void show(const Shown &dialog);
     QVariant next();
     std::optional<QString> path(const QString &kind, const FileDialogSettings &settings);
 
@@ -50,6 +56,7 @@ private:
     QList<Shown> shown;
     FileDialogSettings lastFile;
     FontDialogSettings lastFont;
+    std::function<void(const Shown &)> probe;
 };
 
 Q_DECLARE_METATYPE(ErrorChoice)

@@ -1,8 +1,9 @@
 #!/bin/sh
-# Stands in for an interpreter. Appends how it was started to the file named by
-# OMBRIX_RECORD, one "key=value" line each and "end" last. With OMBRIX_DELAY it
-# first sleeps that long; with OMBRIX_HOLD it then stays until that file exists
-# (twenty seconds at most, so a faulty test cannot hang).
+# Stands in for a program the tests start, an interpreter above all. Appends how
+# it was started to the file named by OMBRIX_RECORD, one "key=value" line each
+# and "end" last. With OMBRIX_DELAY it first sleeps that long; with OMBRIX_HOLD
+# it then stays until that file exists (twenty seconds at most, so a faulty test
+# cannot hang).
 [ -n "$OMBRIX_DELAY" ] && sleep "$OMBRIX_DELAY"
 {
     echo "program=$0"
