@@ -1,15 +1,20 @@
 #include "Unit1.h"
 
 #include "Application.h"
+#include "CodeAnalyser.h"
 #include "CreateFolder.h"
 #include "DebugCopy.h"
 #include "EditorSettings.h"
 #include "ErrorGuard.h"
+#include "HistoryFileContent.h"
+#include "ListEntries.h"
 #include "ModuleTitle.h"
 #include "Resources.h"
 #include "TextFile.h"
+#include "UnsavedWork.h"
 #include "ui_Unit1.h"
 
+#include <QCloseEvent>
 #include <QFileInfo>
 
 #include <QScrollBar>
@@ -352,22 +357,149 @@ void TForm1::BitBtn17Click(QObject *) { startUnlessRunning(ui->LabeledEdit1->Tex
 void TForm1::RadioButton4Change(QObject *) { RunDirect = true; }
 void TForm1::RadioButton5Change(QObject *) { RunDirect = false; }
 
-void TForm1::SynEdit1Change(QObject *) {}
-void TForm1::classesDblClick(QObject *) {}
-void TForm1::modulesDblClick(QObject *) {}
+// ---- Class and function lists ---------------------------------------------
 
-void TForm1::BitBtn25Click(QObject *) {}
-void TForm1::historyDblClick(QObject *) {}
-void TForm1::BitBtn26Click(QObject *) {}
+void TForm1::SynEdit1Change(QObject *)
+{
+    RunCodeAnalyser(*ui->SynEdit1, *ui->modules, *ui->classes, ScanVariant::Edit);
+}
 
-void TForm1::MenuItem2Click(QObject *) {}
-void TForm1::BitBtn7Click(QObject *) {}
-void TForm1::MenuItem3Click(QObject *) {}
-void TForm1::BitBtn5Click(QObject *) {}
-void TForm1::MenuItem4Click(QObject *) {}
-void TForm1::MenuItem8Click(QObject *) {}
-void TForm1::MenuItem5Click(QObject *) {}
-void TForm1::BitBtn6Click(QObject *) {}
+void TForm1::classesDblClick(QObject *) { SelectFirstOccurrence(*ui->SynEdit1, *ui->classes); }
+void TForm1::modulesDblClick(QObject *) { SelectFirstOccurrence(*ui->SynEdit1, *ui->modules); }
+
+// ---- History of opened files ----------------------------------------------
+
+void TForm1::AddToHistory(const QString &path)
+{
+    ui->history->addItem(path);
+    WriteWholeFile(HistoryFile, HistoryFileContent(ItemTexts(*ui->history)));
+}
+
+void TForm1::BitBtn25Click(QObject *) { openHistoryEntry(); }
+void TForm1::historyDblClick(QObject *) { openHistoryEntry(); }
+
+void TForm1::openHistoryEntry()
+{
+    const bool asked = ui->SynEdit1->Modified();
+    if (!MayDiscard(*ui->SynEdit1, NewFileQuestion))
+        return;
+    const QString entry = SelectedText(*ui->history);
+    ui->SynEdit1->LoadFromFile(entry);
+    LastOpenedFile = entry;
+    // Without a question the page comes before the history is written, after a
+    // question last: it shows only when writing the history fails.
+    if (!asked)
+        showCodingPage();
+    showCurrentFileName(entry);
+    AddToHistory(LastOpenedFile);
+    if (asked)
+        showCodingPage();
+}
+
+// The file is not written: the next start shows the entries again.
+void TForm1::BitBtn26Click(QObject *) { ui->history->clear(); }
+
+// ---- Module files ---------------------------------------------------------
+
+void TForm1::MenuItem2Click(QObject *) { newModule(); }
+
+void TForm1::BitBtn7Click(QObject *)
+{
+    if (newModule())
+        showCodingPage();
+}
+
+bool TForm1::newModule()
+{
+    if (!MayDiscard(*ui->SynEdit1, NewFileQuestion))
+        return false;
+    emptyEditor();
+    ui->SynEdit1->SetModified(false);
+    // Status panel 2 keeps showing the previous name.
+    CurrentFileName.clear();
+    // Save must not write the new module over the file opened last.
+    LastOpenedFile.clear();
+    return true;
+}
+
+void TForm1::MenuItem3Click(QObject *) { openModule(); }
+void TForm1::BitBtn5Click(QObject *) { openModule(); }
+
+void TForm1::openModule()
+{
+    if (!MayDiscard(*ui->SynEdit1, NewFileQuestion))
+        return;
+    const std::optional<QString> path = Dialogs::Current().OpenFile(OpenDialog1);
+    if (!path)
+        return;
+    LastOpenedFile = *path;
+    ReadModuleLines(*path);
+    AddToHistory(LastOpenedFile);
+    RunCodeAnalyser(*ui->SynEdit1, *ui->modules, *ui->classes, ScanVariant::Load);
+    showCodingPage();
+}
+
+void TForm1::MenuItem4Click(QObject *)
+{
+    if (QFileInfo::exists(LastOpenedFile)) {
+        ui->SynEdit1->SaveToFile(LastOpenedFile);
+        return;
+    }
+    const std::optional<QString> path = Dialogs::Current().SaveFile(SaveDialog1);
+    if (!path)
+        return;
+    ui->SynEdit1->SaveToFile(*path);
+    setWindowTitle(*path);
+}
+
+void TForm1::MenuItem8Click(QObject *)
+{
+    const std::optional<QString> path = Dialogs::Current().SaveFile(SaveDialog1);
+    if (!path)
+        return;
+    // The extension is added also to a name that has it already.
+    const QString written = *path + QStringLiteral(".py");
+    ui->SynEdit1->SaveToFile(written);
+    showCurrentFileName(written);
+    setModuleTitle(*path);
+    // Save goes on writing where the module now lives.
+    LastOpenedFile = written;
+}
+
+void TForm1::MenuItem5Click(QObject *) { exitProgram(); }
+void TForm1::BitBtn6Click(QObject *) { exitProgram(); }
+
+void TForm1::exitProgram()
+{
+    if (!MayDiscard(*ui->SynEdit1, ExitQuestion))
+        return;
+    emptyEditor();
+    CurrentFileName.clear();
+    exitConfirmed = true;
+    Application::Terminate();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (exitConfirmed || MayDiscard(*ui->SynEdit1, ExitQuestion))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TForm1::emptyEditor()
+{
+    ui->SynEdit1->ClearAll();
+    ui->SynEdit1->ClearLines();
+}
+
+void TForm1::showCurrentFileName(const QString &path)
+{
+    CurrentFileName = path;
+    ui->StatusBar1->Panels(2).SetText(CurrentFileName);
+}
+
+void TForm1::showCodingPage() { ui->PageControl1->setCurrentWidget(ui->Coding); }
 
 void TForm1::Load_ProjectShow(QObject *) {}
 void TForm1::BitBtn11Click(QObject *) {}

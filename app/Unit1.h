@@ -78,6 +78,8 @@ public:
     void classesDblClick(QObject *Sender);
     void modulesDblClick(QObject *Sender);
 
+    // Appends path to the history list and rewrites the whole history file.
+    void AddToHistory(const QString &path);
     void BitBtn25Click(QObject *Sender);
     void historyDblClick(QObject *Sender);
     void BitBtn26Click(QObject *Sender);
@@ -137,6 +139,10 @@ public:
     void MenuItem10Click(QObject *Sender);
     void BitBtn21Click(QObject *Sender);
 
+protected:
+    // Closing the window with unsaved work asks first, as Exit does.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     using Handler = void (TForm1::*)(QObject *Sender);
 
@@ -157,6 +163,19 @@ private:
     QString runCommandLine() const;
     void start(const QString &commandLine);
     void startUnlessRunning(const QString &commandLine);
+
+    // The history's Open, of its button and of a double click.
+    void openHistoryEntry();
+
+    // Module files. newModule() tells whether it ran (not cancelled).
+    bool newModule();
+    void openModule();
+    void exitProgram();
+    void emptyEditor();
+    void showCurrentFileName(const QString &path);
+    void showCodingPage();
+    // Set once Exit has asked: the window's close that follows asks nothing more.
+    bool exitConfirmed = false;
 
     const QStringList parameters;
     // Fixed once when the window is created; a later title does not move it.

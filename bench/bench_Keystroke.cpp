@@ -1,0 +1,115 @@
+// One typed character in the main editor of a real main window holding a
+// 100 000-line module: the editor's own work (key handling, repaint), the class
+// and function lists and the status bar's text length together.
+#include "Application.h"
+#include "PythonModule.h"
+#include "TSynEdit.h"
+#include "Unit1.h"
+#include "ui_Unit1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A settings folder with every settings file, so the window starts without a dialog.
+class SettingsFolder {
+public:
+    SettingsFolder()
+    {
+        qputenv("OMBRIX_SYSCONFDIR", dir.path().toUtf8());
+        const QString folder = dir.path() + QStringLiteral("/Ombrix/");
+        QDir().mkpath(folder);
+        for (const char *name : {"pypath.txt", "filee.txt", "project.txt", "history.txt"}) {
+            QFile file(folder + QLatin1String(name));
+            if (!file.open(QIODevice::WriteOnly))
+                qFatal("cannot write the settings file %s", name);
+        }
+    }
+
+private:
+    QTemporaryDir dir;
+};
+
+void sendKey(QWidget &widget, int key, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&widget, &release);
+}
+
+enum class Work { Everything, EditorAlone };
+
+// Types `typed` and deletes it again by turns, right after `place` in the middle
+// block of the module; every iteration is one keystroke.
+void keystroke(benchmark::State &state, const char *place, char typed, Work work)
+{
+    TForm1 form({});
+    // For comparison: the editor's share, without the window's handlers.
+    if (work == Work::EditorAlone)
+        QObject::disconnect(form.ui->SynEdit1, &TSynEdit::OnChange, &form, nullptr);
+    form.showMaximized();
+    form.ui->PageControl1->setCurrentWidget(form.ui->Coding);
+    TSynEdit &editor = *form.ui->SynEdit1;
+    // In place of the status bar's handler, which shows the text length.
+    QObject::connect(&editor, &TSynEdit::OnStatusChange, &form, [&] {
+        form.ui->StatusBar1->Panels(1).SetText(QString::number(editor.TextLength()));
+    });
+
+    const QByteArray module = PythonModule(100000);
+    editor.SetText(module);
+    const qsizetype middleBlock = module.indexOf("# Section 2083:");
+    editor.SetSelStart(int(module.indexOf(place, middleBlock) + qstrlen(place) + 1));
+    // The first edit fills the lists; what is measured is typing into a filled one.
+    sendKey(editor, QChar::toUpper(typed), QString(QLatin1Char(typed)));
+    sendKey(editor, Qt::Key_Backspace, QString());
+    QCoreApplication::processEvents();
+
+    bool typeNext = true;
+    for (auto _ : state) {
+        if (typeNext)
+            sendKey(editor, QChar::toUpper(typed), QString(QLatin1Char(typed)));
+        else
+            sendKey(editor, Qt::Key_Backspace, QString());
+        QCoreApplication::processEvents();
+        typeNext = !typeNext;
+    }
+    state.counters["functions"] = form.ui->modules->count();
+}
+
+} // namespace
+
+// The lists stay as they are.
+BENCHMARK_CAPTURE(keystroke, statement, "    total", 'x', Work::Everything)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(keystroke, statement_editor_alone, "    total", 'x', Work::EditorAlone)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+// One function entry changes.
+BENCHMARK_CAPTURE(keystroke, function_name, "def helper_2083", 'x', Work::Everything)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+// The worst case: an apostrophe in a comment pairs every later quote anew, so
+// half of both lists change at every keystroke.
+BENCHMARK_CAPTURE(keystroke, apostrophe_in_comment, "# width", '\'', Work::Everything)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    Application::SetTitle(QStringLiteral("Ombrix"));
+    const SettingsFolder settings;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
