@@ -442,13 +442,13 @@ void TForm1::openModule()
 void TForm1::MenuItem4Click(QObject *)
 {
     if (QFileInfo::exists(LastOpenedFile)) {
-        ui->SynEdit1->SaveToFile(LastOpenedFile);
+        saveModule(LastOpenedFile);
         return;
     }
     const std::optional<QString> path = Dialogs::Current().SaveFile(SaveDialog1);
     if (!path)
         return;
-    ui->SynEdit1->SaveToFile(*path);
+    saveModule(*path);
     setWindowTitle(*path);
 }
 
@@ -459,11 +459,17 @@ void TForm1::MenuItem8Click(QObject *)
         return;
     // The extension is added also to a name that has it already.
     const QString written = *path + QStringLiteral(".py");
-    ui->SynEdit1->SaveToFile(written);
+    saveModule(written);
     showCurrentFileName(written);
     setModuleTitle(*path);
     // Save goes on writing where the module now lives.
     LastOpenedFile = written;
+}
+
+void TForm1::saveModule(const QString &path)
+{
+    ui->SynEdit1->SaveToFile(path);
+    ui->SynEdit1->MarkTextAsSaved();
 }
 
 void TForm1::MenuItem5Click(QObject *) { exitProgram(); }

@@ -171,6 +171,8 @@ private:
     bool newModule();
     void openModule();
     void exitProgram();
+    // Writes the module where it lives; the scratch copies of a launch do not count.
+    void saveModule(const QString &path);
     void emptyEditor();
     void showCurrentFileName(const QString &path);
     void showCodingPage();

@@ -208,8 +208,9 @@ void TSynEdit::SaveToFile(const QString &path)
     if (crlfFile)
         content.replace("\n", "\r\n");
     WriteWholeFile(path, content);
-    changeMarks.MarkSaved();
 }
+
+void TSynEdit::MarkTextAsSaved() { changeMarks.MarkSaved(); }
 
 // ---- Edits and the mark ---------------------------------------------------
 

@@ -56,6 +56,9 @@ public:
     void LoadFromFile(const QString &path);
     // Replaces the file atomically: a failed save keeps its old content.
     void SaveToFile(const QString &path);
+    // Turns the gutter's marks of edited lines into saved ones; only the save of
+    // the text's own file does this, not a copy written elsewhere.
+    void MarkTextAsSaved();
 
     bool Modified() const { return modified; }
     void SetModified(bool value);

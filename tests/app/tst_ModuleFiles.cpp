@@ -23,6 +23,7 @@ private slots:
     void openLeavesTheMarkAsTheEditorHadText();
     void saveAsksForANameUntilAFileIsOpened();
     void saveWithoutLinesWritesAnEmptyFile();
+    void onlyTheModulesSaveMarksLinesSaved();
     void exitEndsTheProgram_data();
     void exitEndsTheProgram();
     void closingTheWindowAsksWhenModified_data();
@@ -300,6 +301,22 @@ void ModuleFilesTest::saveWithoutLinesWritesAnEmptyFile()
     form->ui->MenuItem4->trigger();
     QCOMPARE(ReadBytes(env->Path("empty.py")), QByteArray("n = 1\n"));
     QCOMPARE(ReadBytes(env->Path("a.py")), QByteArray("a = 1\n"));
+}
+
+void ModuleFilesTest::onlyTheModulesSaveMarksLinesSaved()
+{
+    const auto form = startWithModule();
+    TSynEdit &editor = *form->ui->SynEdit1;
+    PasteOver(editor, "b = 2");
+    using State = ChangeMarks::State;
+    QCOMPARE(editor.LineChangeState(0), State::Modified);
+    // The scratch copy that Execute writes is not the module's file.
+    form->ui->Memo1->setPlainText("/bin/true");
+    form->Process1.SetOptions(poWaitOnExit);
+    form->ui->MenuItem15->trigger();
+    QCOMPARE(editor.LineChangeState(0), State::Modified);
+    form->ui->MenuItem4->trigger();
+    QCOMPARE(editor.LineChangeState(0), State::Saved);
 }
 
 void ModuleFilesTest::exitEndsTheProgram_data()

@@ -500,6 +500,8 @@ void TSynEditTest::changeMarksFollowEditsAndSaves()
     QCOMPARE(editor->LineChangeState(0), State::Unchanged);
     QCOMPARE(editor->LineChangeState(1), State::Modified);
     editor->SaveToFile(path("marks.txt"));
+    QCOMPARE(editor->LineChangeState(1), State::Modified);
+    editor->MarkTextAsSaved();
     QCOMPARE(editor->LineChangeState(1), State::Saved);
     QTest::keyClicks(editor.get(), "y");
     QCOMPARE(editor->LineChangeState(1), State::Modified);
