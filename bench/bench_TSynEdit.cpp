@@ -91,6 +91,20 @@ void BM_OpenHighlightedModule(benchmark::State &state)
 }
 BENCHMARK(BM_OpenHighlightedModule)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// Choosing a theme attaches another instance: the module is painted anew.
+void BM_AttachHighlighterToModule(benchmark::State &state)
+{
+    TSynPythonSyn themes[2];
+    auto editor = shownEditor(int(state.range(0)), &themes[0]);
+    int next = 1;
+    for (auto _ : state) {
+        editor->SetHighlighter(&themes[next]);
+        QApplication::processEvents();
+        next = 1 - next;
+    }
+}
+BENCHMARK(BM_AttachHighlighterToModule)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // A new line moves every line below it: the gutter renumbers only those on screen.
 void BM_LineBreakInModule(benchmark::State &state)
 {
