@@ -37,6 +37,16 @@ void StyleAll(TSynEdit &editor)
     editor.SendScintilla(B::SCI_COLOURISE, editor.SendScintilla(B::SCI_GETENDSTYLED), -1);
 }
 
+// An editor (not shown) holding text, coloured by the highlighter to the end.
+std::unique_ptr<TSynEdit> StyledEditor(const QByteArray &text, TSynCustomHighlighter *highlighter)
+{
+    auto editor = std::make_unique<TSynEdit>();
+    editor->SetText(text);
+    editor->SetHighlighter(highlighter);
+    StyleAll(*editor);
+    return editor;
+}
+
 QList<int> LineStates(const TSynEdit &editor)
 {
     QList<int> states;
@@ -229,11 +239,8 @@ void HighlighterBridgeTest::nulEndsTheScanOfItsLine()
     QFETCH(int, column);
     QFETCH(TColor, fore);
     const auto highlighter = Distinct();
-    TSynEdit editor;
-    editor.SetText(lines.join('\n'));
-    editor.SetHighlighter(highlighter.get());
-    StyleAll(editor);
-    QCOMPARE(ForeAt(editor, line, column), fore);
+    const auto editor = StyledEditor(lines.join('\n'), highlighter.get());
+    QCOMPARE(ForeAt(*editor, line, column), fore);
 }
 
 // Each editor restores the state it stored itself, whichever editor the shared
@@ -241,24 +248,18 @@ void HighlighterBridgeTest::nulEndsTheScanOfItsLine()
 void HighlighterBridgeTest::oneInstanceKeepsEachEditorsStates()
 {
     const auto highlighter = Distinct();
-    TSynEdit first;
-    TSynEdit second;
-    first.SetText("'''\na\nb");
-    second.SetText("x\na\nb");
-    first.SetHighlighter(highlighter.get());
-    second.SetHighlighter(highlighter.get());
-    StyleAll(first);
-    StyleAll(second);
+    const auto first = StyledEditor("'''\na\nb", highlighter.get());
+    const auto second = StyledEditor("x\na\nb", highlighter.get());
 
     // Rescans from the edited line on: the one before it holds this editor's state.
-    Steps({CaretAt(2, 0), Keys("c")})(first);
-    Steps({CaretAt(2, 0), Keys("c")})(second);
-    StyleAll(first);
-    QCOMPARE(ForeAt(first, 2, 0), clTeal);
-    StyleAll(second);
-    QCOMPARE(ForeAt(second, 2, 0), IdentifierColour);
-    QCOMPARE(LineStates(first), (QList<int>{rsMultilineString, rsMultilineString, rsMultilineString}));
-    QCOMPARE(LineStates(second), (QList<int>{rsUnKnown, rsUnKnown, rsUnKnown}));
+    Steps({CaretAt(2, 0), Keys("c")})(*first);
+    Steps({CaretAt(2, 0), Keys("c")})(*second);
+    StyleAll(*first);
+    QCOMPARE(ForeAt(*first, 2, 0), clTeal);
+    StyleAll(*second);
+    QCOMPARE(ForeAt(*second, 2, 0), IdentifierColour);
+    QCOMPARE(LineStates(*first), (QList<int>{rsMultilineString, rsMultilineString, rsMultilineString}));
+    QCOMPARE(LineStates(*second), (QList<int>{rsUnKnown, rsUnKnown, rsUnKnown}));
 }
 
 void HighlighterBridgeTest::attributeChangeRepaintsEveryEditorUsingIt()
@@ -318,12 +319,9 @@ void HighlighterBridgeTest::noColourOfItsOwnTakesTheEditors()
     QFETCH(TColor, back);
     TSynPythonSyn highlighter;
     change(highlighter);
-    TSynEdit editor;
-    editor.SetText(text);
-    editor.SetColor(Colour(paper));
-    editor.SetHighlighter(&highlighter);
-    StyleAll(editor);
-    const Look look = LookAt(editor, 0, column);
+    const auto editor = StyledEditor(text, &highlighter);
+    editor->SetColor(Colour(paper));
+    const Look look = LookAt(*editor, 0, column);
     QCOMPARE(look.fore, fore);
     QCOMPARE(look.back, back);
 }
@@ -343,27 +341,24 @@ void HighlighterBridgeTest::fontStylesAsGiven()
 {
     QFETCH(TFontStyles, styles);
     const auto highlighter = Distinct();
-    TSynEdit editor;
-    editor.SetText("x = 1\nprint x");
-    editor.SetHighlighter(highlighter.get());
-    StyleAll(editor);
+    const auto editor = StyledEditor("x = 1\nprint x", highlighter.get());
     highlighter->KeyAttri->SetStyle(styles);
-    StyleAll(editor);
-    const Look key = LookAt(editor, 1, 4);
+    StyleAll(*editor);
+    const Look key = LookAt(*editor, 1, 4);
     QCOMPARE(key.bold, styles.Contains(fsBold));
     QCOMPARE(key.italic, styles.Contains(fsItalic));
     QCOMPARE(key.underline, styles.Contains(fsUnderline));
     QCOMPARE(key.struckOut, styles.Contains(fsStrikeOut));
     if (key.struckOut) // in the token's own colour
-        QCOMPARE(editor.SendScintilla(B::SCI_INDICATORVALUEAT, TSynEdit::StrikeOutIndicator, PositionOf(editor, 1, 0))
+        QCOMPARE(editor->SendScintilla(B::SCI_INDICATORVALUEAT, TSynEdit::StrikeOutIndicator, PositionOf(*editor, 1, 0))
                      & B::SC_INDICVALUEMASK,
                  long(KeyColour));
-    QVERIFY(!LookAt(editor, 1, 5).struckOut);
-    QVERIFY(!LookAt(editor, 0, 0).bold);
+    QVERIFY(!LookAt(*editor, 1, 5).struckOut);
+    QVERIFY(!LookAt(*editor, 0, 0).bold);
 
     highlighter->KeyAttri->SetStyle({});
-    StyleAll(editor);
-    QVERIFY(!LookAt(editor, 1, 0).struckOut);
+    StyleAll(*editor);
+    QVERIFY(!LookAt(*editor, 1, 0).struckOut);
 }
 
 // The editor's font and colour reset every style: the highlighter's come back.
@@ -380,25 +375,22 @@ void HighlighterBridgeTest::fontAndColourChangesKeepTheStyles()
 {
     QFETCH(EditorAction, change);
     const auto highlighter = Distinct();
-    TSynEdit editor;
-    editor.SetText("print x # note");
-    editor.SetHighlighter(highlighter.get());
-    StyleAll(editor);
-    change(editor);
+    const auto editor = StyledEditor("print x # note", highlighter.get());
+    change(*editor);
 
-    const TColor paper = TColor(editor.SendScintilla(B::SCI_STYLEGETBACK, B::STYLE_DEFAULT));
-    const Look key = LookAt(editor, 0, 0);
+    const TColor paper = TColor(editor->SendScintilla(B::SCI_STYLEGETBACK, B::STYLE_DEFAULT));
+    const Look key = LookAt(*editor, 0, 0);
     QCOMPARE(key.fore, KeyColour);
     QVERIFY(key.bold);
     QCOMPARE(key.back, paper);
-    const Look comment = LookAt(editor, 0, 8);
+    const Look comment = LookAt(*editor, 0, 8);
     QCOMPARE(comment.fore, clGray);
     QVERIFY(comment.italic);
     QCOMPARE(comment.back, paper);
-    const int keyStyle = int(editor.SendScintilla(B::SCI_GETSTYLEAT, 0));
-    QCOMPARE(FontOf(editor, keyStyle), FontOf(editor, B::STYLE_DEFAULT));
-    QCOMPARE(editor.SendScintilla(B::SCI_STYLEGETSIZEFRACTIONAL, keyStyle),
-             editor.SendScintilla(B::SCI_STYLEGETSIZEFRACTIONAL, B::STYLE_DEFAULT));
+    const int keyStyle = int(editor->SendScintilla(B::SCI_GETSTYLEAT, 0));
+    QCOMPARE(FontOf(*editor, keyStyle), FontOf(*editor, B::STYLE_DEFAULT));
+    QCOMPARE(editor->SendScintilla(B::SCI_STYLEGETSIZEFRACTIONAL, keyStyle),
+             editor->SendScintilla(B::SCI_STYLEGETSIZEFRACTIONAL, B::STYLE_DEFAULT));
 }
 
 void HighlighterBridgeTest::attachingReplacesTheLookAndNoneIsPlain()
