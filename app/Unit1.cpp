@@ -11,12 +11,12 @@
 #include "ModuleTitle.h"
 #include "Resources.h"
 #include "TextFile.h"
+#include "ThemeHighlighters.h"
 #include "UnsavedWork.h"
 #include "ui_Unit1.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
-
 #include <QScrollBar>
 
 TForm1 *Form1 = nullptr;
@@ -101,6 +101,14 @@ void TForm1::setUpNonVisualComponents()
     FontDialog1 = StoredFontDialog();
     PopupNotifier1 = {QStringLiteral("Caption"), QStringLiteral("Text"), QColor(0xFF, 0xFF, 0xDC), false};
     Process1.setObjectName(QStringLiteral("Process1"));
+
+    SetUpThemeHighlighter(SynPythonSyn1, 1);
+    SetUpThemeHighlighter(SynPythonSyn2, 2);
+    SetUpThemeHighlighter(SynPythonSyn3, 3);
+    // Theme 1's instance colours the main and debug editors from the start;
+    // the output editor has none until a theme is chosen.
+    ui->SynEdit1->SetHighlighter(&SynPythonSyn1);
+    ui->SynEdit2->SetHighlighter(&SynPythonSyn1);
 }
 
 template <class Component, class Signal>

@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "OneBasedArray.h"
+#include "SynHighlighterPython.h"
 #include "TPopupNotifier.h"
 #include "TProcess.h"
 
@@ -54,6 +55,10 @@ public:
     FileDialogSettings SelectDirectoryDialog2;
     TPopupNotifier PopupNotifier1;
     TProcess Process1{this};
+    // The Python highlighter of each colour theme.
+    TSynPythonSyn SynPythonSyn1;
+    TSynPythonSyn SynPythonSyn2;
+    TSynPythonSyn SynPythonSyn3;
 
     void FormCreate(QObject *Sender);
     // Reads a module file line by line into the main editor and makes its

@@ -1,5 +1,7 @@
 // Typing into a 100 000-line module must cost the same as typing into a small one:
-// nothing our editor layer does per keystroke may grow with the document.
+// nothing our editor layer does per keystroke may grow with the document, with
+// or without a highlighter.
+#include "SynHighlighterPython.h"
 #include "TSynEdit.h"
 
 #include <benchmark/benchmark.h>
@@ -18,7 +20,7 @@ QByteArray module(int lines)
     return text;
 }
 
-std::unique_ptr<TSynEdit> shownEditor(int lines)
+std::unique_ptr<TSynEdit> shownEditor(int lines, TSynCustomHighlighter *highlighter = nullptr)
 {
     auto editor = std::make_unique<TSynEdit>();
     editor->resize(800, 600);
@@ -26,14 +28,16 @@ std::unique_ptr<TSynEdit> shownEditor(int lines)
     if (!QTest::qWaitForWindowExposed(editor.get()))
         qFatal("editor window not exposed");
     editor->SetText(module(lines));
+    editor->SetHighlighter(highlighter);
+    QApplication::processEvents();
     return editor;
 }
 
 // One keystroke and its Backspace in the middle of the text, with the change
 // and status events connected as the main window connects them.
-void BM_TypeInModule(benchmark::State &state)
+void typeInModule(benchmark::State &state, TSynCustomHighlighter *highlighter)
 {
-    auto editor = shownEditor(int(state.range(0)));
+    auto editor = shownEditor(int(state.range(0)), highlighter);
     qsizetype length = 0;
     QObject::connect(editor.get(), &TSynEdit::OnStatusChange, [&] { length = editor->TextLength(); });
     QObject::connect(editor.get(), &TSynEdit::OnChange, [] {});
@@ -45,7 +49,61 @@ void BM_TypeInModule(benchmark::State &state)
     }
     benchmark::DoNotOptimize(length);
 }
+
+void BM_TypeInModule(benchmark::State &state) { typeInModule(state, nullptr); }
 BENCHMARK(BM_TypeInModule)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// The lines on screen below the caret are scanned again after each keystroke.
+void BM_TypeInHighlightedModule(benchmark::State &state)
+{
+    TSynPythonSyn highlighter;
+    typeInModule(state, &highlighter);
+}
+BENCHMARK(BM_TypeInHighlightedModule)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// Opening and closing a string changes the state of every line below it: those
+// on screen are scanned and painted at once, the others once they are shown.
+void BM_QuoteInHighlightedModule(benchmark::State &state)
+{
+    TSynPythonSyn highlighter;
+    auto editor = shownEditor(int(state.range(0)), &highlighter);
+    editor->SetSelStart(int(editor->TextLength() / 2));
+    for (auto _ : state) {
+        QTest::keyClicks(editor.get(), "\"\"\"");
+        QApplication::processEvents();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(editor.get(), Qt::Key_Backspace);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_QuoteInHighlightedModule)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// A highlighted module opens with only the lines on screen scanned.
+void BM_OpenHighlightedModule(benchmark::State &state)
+{
+    TSynPythonSyn highlighter;
+    auto editor = shownEditor(1, &highlighter);
+    const QByteArray text = module(int(state.range(0)));
+    for (auto _ : state) {
+        editor->SetText(text);
+        QApplication::processEvents(); // paints the first page
+    }
+}
+BENCHMARK(BM_OpenHighlightedModule)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Choosing a theme attaches another instance: the module is painted anew.
+void BM_AttachHighlighterToModule(benchmark::State &state)
+{
+    TSynPythonSyn themes[2];
+    auto editor = shownEditor(int(state.range(0)), &themes[0]);
+    int next = 1;
+    for (auto _ : state) {
+        editor->SetHighlighter(&themes[next]);
+        QApplication::processEvents();
+        next = 1 - next;
+    }
+}
+BENCHMARK(BM_AttachHighlighterToModule)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // A new line moves every line below it: the gutter renumbers only those on screen.
 void BM_LineBreakInModule(benchmark::State &state)

@@ -2,6 +2,30 @@
 
 #include <algorithm>
 
+namespace {
+
+template <class Listeners>
+void Remove(Listeners &listeners, const void *owner)
+{
+    std::erase_if(listeners, [owner](const auto &entry) { return entry.first == owner; });
+}
+
+// A copy, so that a listener may add or remove listeners while it runs.
+template <class Listeners>
+void Notify(const Listeners &listeners)
+{
+    const Listeners current = listeners;
+    for (const auto &entry : current)
+        entry.second();
+}
+
+} // namespace
+
+TSynCustomHighlighter::~TSynCustomHighlighter()
+{
+    Notify(freeListeners);
+}
+
 TSynHighlighterAttributes *TSynCustomHighlighter::AddAttribute(std::unique_ptr<TSynHighlighterAttributes> attribute)
 {
     attribute->SaveDefaults();
@@ -17,13 +41,24 @@ void TSynCustomHighlighter::InstallChangeHandler()
 
 void TSynCustomHighlighter::AddChangeListener(const void *owner, std::function<void()> listener)
 {
-    RemoveChangeListener(owner);
+    Remove(listeners, owner);
     listeners.emplace_back(owner, std::move(listener));
 }
 
 void TSynCustomHighlighter::RemoveChangeListener(const void *owner)
 {
-    std::erase_if(listeners, [owner](const auto &entry) { return entry.first == owner; });
+    Remove(listeners, owner);
+}
+
+void TSynCustomHighlighter::AddFreeListener(const void *owner, std::function<void()> listener)
+{
+    Remove(freeListeners, owner);
+    freeListeners.emplace_back(owner, std::move(listener));
+}
+
+void TSynCustomHighlighter::RemoveFreeListener(const void *owner)
+{
+    Remove(freeListeners, owner);
 }
 
 void TSynCustomHighlighter::BeginUpdate()
@@ -51,8 +86,5 @@ void TSynCustomHighlighter::AttributeChanged()
 
 void TSynCustomHighlighter::NotifyListeners()
 {
-    // A copy, so that a listener may add or remove listeners while it runs.
-    const auto current = listeners;
-    for (const auto &entry : current)
-        entry.second();
+    Notify(listeners);
 }

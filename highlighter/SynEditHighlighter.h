@@ -31,6 +31,11 @@
 // between BeginUpdate() and the matching EndUpdate() changes are held back and the
 // listener runs once at the outermost EndUpdate() if anything changed.
 // RemoveChangeListener(owner) drops the owner's listener.
+//
+// Free notification. AddFreeListener(owner, listener) makes the listener run when
+// the highlighter is destroyed, so that an editor still using it lets it go; it
+// runs once the derived part is gone, so it may use the highlighter's address
+// only. RemoveFreeListener(owner) drops the owner's listener.
 
 #include "EnumSet.h"
 #include "SortedStringList.h"
@@ -51,7 +56,7 @@ using THighlighterCapabilities = EnumSet<THighlighterCapability>;
 class TSynCustomHighlighter {
 public:
     TSynCustomHighlighter() = default;
-    virtual ~TSynCustomHighlighter() = default;
+    virtual ~TSynCustomHighlighter();
     TSynCustomHighlighter(const TSynCustomHighlighter &) = delete;
     TSynCustomHighlighter &operator=(const TSynCustomHighlighter &) = delete;
 
@@ -83,6 +88,8 @@ public:
 
     void AddChangeListener(const void *owner, std::function<void()> listener);
     void RemoveChangeListener(const void *owner);
+    void AddFreeListener(const void *owner, std::function<void()> listener);
+    void RemoveFreeListener(const void *owner);
     void BeginUpdate();
     void EndUpdate();
 
@@ -108,7 +115,9 @@ private:
     void NotifyListeners();
 
     SortedStringList<std::unique_ptr<TSynHighlighterAttributes>> attributes;
-    std::vector<std::pair<const void *, std::function<void()>>> listeners;
+    using Listeners = std::vector<std::pair<const void *, std::function<void()>>>;
+    Listeners listeners;
+    Listeners freeListeners;
     int updateCount = 0;
     bool changedDuringUpdate = false;
     std::string defaultFilter;

@@ -60,7 +60,8 @@ TSynEdit::TSynEdit(QWidget *parent)
       bookmarks(*this),
       bracketHighlight(*this),
       markAll(*this, MarkAllIndicator),
-      persistentBlock(*this, BlockIndicator)
+      persistentBlock(*this, BlockIndicator),
+      highlighterBridge(*this, StrikeOutIndicator)
 {
     [[maybe_unused]] static const bool plainlyAccessible = (QAccessible::installFactory(plainAccessible), true);
     SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
@@ -723,7 +724,12 @@ void TSynEdit::SetGutter(const TSynGutter &value)
     gutterNumbers.Configure(value.digits, value.leadingZeros, value.firstNumber);
 }
 
-void TSynEdit::applyStyles() { EditorLook::ApplyStyles(*this, textFont, paper, gutter); }
+void TSynEdit::applyStyles()
+{
+    EditorLook::ApplyStyles(*this, textFont, paper, gutter);
+    // The editor's look resets every style, the highlighter's too.
+    highlighterBridge.ApplyStyles();
+}
 
 bool TSynEdit::ReadOnly() const { return SendScintilla(SCI_GETREADONLY); }
 
@@ -746,6 +752,8 @@ void TSynEdit::SetFont(const QFont &font)
 }
 
 void TSynEdit::SetPopupMenu(QMenu *menu) { popupMenu = menu; }
+
+void TSynEdit::SetHighlighter(TSynCustomHighlighter *highlighter) { highlighterBridge.Attach(highlighter); }
 
 // ---- Gutter ---------------------------------------------------------------
 

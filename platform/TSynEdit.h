@@ -5,6 +5,7 @@
 #include "ChangeMarks.h"
 #include "ClickCounter.h"
 #include "GutterNumbers.h"
+#include "HighlighterBridge.h"
 #include "KeyTable.h"
 #include "MarkAll.h"
 #include "PersistentBlock.h"
@@ -34,6 +35,8 @@ class TSynEdit : public QsciScintilla {
 public:
     // The Scintilla indicator that marks every occurrence of a word.
     static constexpr int MarkAllIndicator = QsciScintillaBase::INDIC_CONTAINER;
+    // The one that strikes out the tokens of a struck-out attribute.
+    static constexpr int StrikeOutIndicator = MarkAllIndicator + 2;
 
     explicit TSynEdit(QWidget *parent = nullptr);
     ~TSynEdit() override;
@@ -111,6 +114,13 @@ public:
     void SetFont(const QFont &font);
     QMenu *PopupMenu() const { return popupMenu; }
     void SetPopupMenu(QMenu *menu);
+
+    // The highlighter that colours the text, shared with other editors; nullptr
+    // for plain text. Attaching one scans and paints every line again with its
+    // attributes: foreground clNone takes the font colour, background clNone the
+    // editor's colour.
+    TSynCustomHighlighter *Highlighter() const { return highlighterBridge.Highlighter(); }
+    void SetHighlighter(TSynCustomHighlighter *highlighter);
 
     // What the gutter shows for a line: its number's text and its change mark.
     QByteArray LineNumberText(int line) const;
@@ -212,6 +222,7 @@ private:
     BracketHighlight bracketHighlight;
     MarkAll markAll;
     PersistentBlock persistentBlock;
+    HighlighterBridge highlighterBridge;
 
     ClickCounter clicks;
 };

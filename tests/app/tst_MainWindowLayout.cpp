@@ -598,7 +598,7 @@ void MainWindowLayoutTest::noHandlerRunsWhileWindowIsBuilt()
     QVERIFY(component<QRadioButton>("RadioButton1")->isChecked());
     QVERIFY(component<QRadioButton>("RadioButton4")->isChecked());
     QVERIFY(!form->RunDirect);
-    QCOMPARE(form->ui->SynMemo1->lexer(), nullptr);
+    QCOMPARE(form->ui->SynMemo1->Highlighter(), nullptr);
     for (const TSynEdit *editor : std::initializer_list<const TSynEdit *>{form->ui->SynEdit1, form->ui->SynEdit2,
                                                                         form->ui->SynMemo1})
         QCOMPARE(editor->Color(), QColor(Qt::white));

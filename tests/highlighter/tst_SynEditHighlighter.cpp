@@ -74,6 +74,7 @@ private slots:
     void everyValueChangeNotifies();
     void updateHoldsNotificationsBack();
     void listenersComeAndGo();
+    void destructionTellsTheEditorsStillUsingIt();
     void inheritedAnswers();
     void sortedListFindsIgnoringCase_data();
     void sortedListFindsIgnoringCase();
@@ -195,6 +196,22 @@ void SynEditHighlighterTest::listenersComeAndGo()
     highlighter.RemoveChangeListener(&owner1);
     highlighter.Attribute(0)->SetForeground(clGray);
     QCOMPARE(editor1, 11);
+}
+
+void SynEditHighlighterTest::destructionTellsTheEditorsStillUsingIt()
+{
+    int owner1;
+    int owner2;
+    QList<int *> freed;
+    {
+        BareHighlighter highlighter{"A"};
+        highlighter.AddFreeListener(&owner1, [&] { freed << &owner1; });
+        highlighter.AddFreeListener(&owner2, [&] { freed << &owner2; });
+        highlighter.RemoveFreeListener(&owner2); // detached before the end
+        highlighter.Attribute(0)->SetForeground(clRed);
+        QVERIFY(freed.isEmpty()); // a change is no free notification
+    }
+    QCOMPARE(freed, QList<int *>{&owner1});
 }
 
 void SynEditHighlighterTest::inheritedAnswers()

@@ -1,0 +1,180 @@
+#include "HighlighterBridge.h"
+
+#include "Sci.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <algorithm>
+
+using B = QsciScintillaBase;
+
+namespace {
+
+constexpr int PlainStyle = 0;
+
+// The style of attribute index: counted from 1, past Scintilla's predefined
+// styles; attributes beyond the last style show as plain text.
+int StyleNumber(std::size_t index)
+{
+    const int counted = int(index) + 1;
+    const int style = counted < B::STYLE_DEFAULT ? counted : counted + B::STYLE_LASTPREDEFINED - B::STYLE_DEFAULT + 1;
+    return style <= B::STYLE_MAX ? style : PlainStyle;
+}
+
+// Scintilla's colours share the attributes' layout, $00BBGGRR.
+long ScintillaColour(TColor colour) { return long(colour); }
+
+} // namespace
+
+HighlighterBridge::HighlighterBridge(QsciScintilla &view, int strikeOutIndicator)
+    : view(view), strikeOut(view, strikeOutIndicator)
+{
+}
+
+HighlighterBridge::~HighlighterBridge()
+{
+    detach();
+    setEditor(nullptr);
+}
+
+void HighlighterBridge::detach()
+{
+    if (highlighter) {
+        highlighter->RemoveChangeListener(this);
+        highlighter->RemoveFreeListener(this);
+    }
+    highlighter = nullptr;
+}
+
+void HighlighterBridge::Attach(TSynCustomHighlighter *instance)
+{
+    detach();
+    highlighter = instance;
+    if (instance) {
+        instance->AddChangeListener(this, [this] {
+            ApplyStyles();
+            restyleAll(); // strike-out marks follow the styles only through a rescan
+        });
+        // The instance may go before the editor (a form frees its components in
+        // any order): the editor shows plain text from then on.
+        instance->AddFreeListener(this, [this] { Attach(nullptr); });
+        languageTitle = instance->LanguageTitle();
+        Sci::Send(view, B::SCI_SETLEXER, B::SCLEX_CONTAINER);
+        setEditor(&view);
+    } else {
+        languageTitle.clear();
+        setEditor(nullptr);
+    }
+    ApplyStyles();
+    restyleAll();
+}
+
+void HighlighterBridge::restyleAll()
+{
+    // Every style back to plain, which also counts as styled to Scintilla; from
+    // the start on, it asks again for the styles of what it shows.
+    Sci::Send(view, B::SCI_CLEARDOCUMENTSTYLE);
+    strikeOut.Clear();
+    if (highlighter)
+        startStyling(0);
+}
+
+void HighlighterBridge::ApplyStyles()
+{
+    attributes.clear();
+    if (!highlighter)
+        return;
+    fontColour = Sci::Send(view, B::SCI_STYLEGETFORE, B::STYLE_DEFAULT);
+    const long paper = Sci::Send(view, B::SCI_STYLEGETBACK, B::STYLE_DEFAULT);
+    for (std::int32_t i = 0; i < highlighter->AttrCount(); ++i) {
+        const TSynHighlighterAttributes &attribute = *highlighter->Attribute(i);
+        attributes.push_back(&attribute);
+        const int style = StyleNumber(i);
+        if (style == PlainStyle)
+            continue;
+        const TFontStyles font = attribute.Style();
+        Sci::Send(view, B::SCI_STYLESETFORE, style, foregroundOf(attribute));
+        Sci::Send(view, B::SCI_STYLESETBACK, style,
+                  attribute.Background() == clNone ? paper : ScintillaColour(attribute.Background()));
+        Sci::Send(view, B::SCI_STYLESETBOLD, style, font.Contains(fsBold));
+        Sci::Send(view, B::SCI_STYLESETITALIC, style, font.Contains(fsItalic));
+        Sci::Send(view, B::SCI_STYLESETUNDERLINE, style, font.Contains(fsUnderline));
+    }
+}
+
+long HighlighterBridge::foregroundOf(const TSynHighlighterAttributes &attribute) const
+{
+    return attribute.Foreground() == clNone ? fontColour : ScintillaColour(attribute.Foreground());
+}
+
+int HighlighterBridge::styleOf(const TSynHighlighterAttributes *attribute) const
+{
+    const auto found = std::find(attributes.begin(), attributes.end(), attribute);
+    return found == attributes.end() ? PlainStyle : StyleNumber(found - attributes.begin());
+}
+
+QString HighlighterBridge::description(int style) const
+{
+    for (std::size_t i = 0; i < attributes.size(); ++i)
+        if (StyleNumber(i) == style)
+            return QString::fromStdString(attributes[i]->Caption());
+    return {};
+}
+
+void HighlighterBridge::styleText(int start, int end)
+{
+    if (!highlighter)
+        return;
+    const int first = Sci::LineOf(view, start);
+    const int last = Sci::LineOf(view, end);
+    // Scintilla asks again for everything after the last line styled, but only
+    // repaints what it knows changed: while a line's end state changes, the
+    // lines on screen below it are styled now, so that they are repainted too.
+    const int lastShown = Sci::LastVisibleLine(view);
+    // A walk starts from the state stored with the line before; the lines after
+    // the first carry the state on.
+    if (first == 0)
+        highlighter->ClearLineState();
+    else
+        highlighter->RestoreLineState(Sci::Send(view, B::SCI_GETLINESTATE, first - 1));
+    const long from = Sci::LineStart(view, first);
+    startStyling(int(from));
+    int line = first;
+    for (bool stateChanged = styleLine(line); line < last || (stateChanged && line < lastShown);)
+        stateChanged = styleLine(++line);
+    strikeOut.Commit(from, Sci::LineEnd(view, line));
+}
+
+bool HighlighterBridge::styleLine(int line)
+{
+    const long from = Sci::LineStart(view, line);
+    const long to = Sci::LineEnd(view, line);
+    const long next = line + 1 < Sci::LineCount(view) ? Sci::LineStart(view, line + 1) : to;
+    const long length = to - from;
+    // One copy of the line, without its line end, and the NUL sentinel after it.
+    lineText.resize(length + 1);
+    view.SendScintilla(B::SCI_GETTEXTRANGE, from, to, lineText.data());
+    // Whatever the highlighter leaves untouched stays plain: the line end, and
+    // the bytes after a NUL inside the line, where its scan ends.
+    lineStyles.assign(next - from, PlainStyle);
+
+    highlighter->BeginLine(lineText.data(), line);
+    for (; !highlighter->AtLineEnd(); highlighter->NextToken()) {
+        const char *tokenStart;
+        std::int32_t tokenLength;
+        highlighter->TokenSpan(tokenStart, tokenLength);
+        const long offset = tokenStart - lineText.data();
+        if (offset < 0 || tokenLength < 0 || offset + tokenLength > length)
+            break; // a token outside the line: nothing of it is painted
+        const TSynHighlighterAttributes *attribute = highlighter->TokenStyle();
+        std::fill_n(lineStyles.begin() + offset, tokenLength, char(styleOf(attribute)));
+        if (attribute && attribute->Style().Contains(fsStrikeOut))
+            strikeOut.Add(from + offset, tokenLength, foregroundOf(*attribute));
+    }
+    Sci::SendText(view, B::SCI_SETSTYLINGEX, lineStyles.size(), lineStyles.data());
+    // Scintilla keeps an int per line, ample for a highlighter's states.
+    const long state = long(highlighter->LineState());
+    const bool changed = Sci::Send(view, B::SCI_GETLINESTATE, line) != state;
+    Sci::Send(view, B::SCI_SETLINESTATE, line, state);
+    return changed;
+}
