@@ -17,7 +17,6 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QScrollBar>
 
 TForm1 *Form1 = nullptr;
 
