@@ -62,6 +62,12 @@ inline std::int32_t SkipStringBytes(const char *text, std::int32_t position, cha
     return static_cast<std::int32_t>(p - text);
 }
 
+// The three string states are consecutive: one test covers them.
+constexpr bool InString(TRangeState range)
+{
+    return static_cast<std::uint32_t>(range - rsMultilineString) <= rsMultilineString3 - rsMultilineString;
+}
+
 // Five or more bytes, two "_" on each side and no third one next to them.
 bool IsSystemName(const char *word, std::int32_t length)
 {
@@ -190,12 +196,13 @@ void TSynPythonSyn::BeginLine(const char *text, std::int32_t)
 void TSynPythonSyn::NextToken()
 {
     TokenStartPosition = ScanPosition;
-    switch (CurrentRange) {
-    case rsMultilineString: ContinueString('\''); break;
-    case rsMultilineString2: ContinueString('"'); break;
-    case rsMultilineString3: ContinueString(ContinuationQuote); break;
-    default: (this->*DispatchTable[static_cast<unsigned char>(LineText[ScanPosition])])();
+    if (InString(CurrentRange)) [[unlikely]] {
+        ContinueString(CurrentRange == rsMultilineString    ? '\''
+                       : CurrentRange == rsMultilineString2 ? '"'
+                                                            : ContinuationQuote);
+        return;
     }
+    DispatchTable[static_cast<unsigned char>(LineText[ScanPosition])](*this);
 }
 
 TtkTokenKind TSynPythonSyn::ClassifyWord(const char *start)
@@ -212,32 +219,38 @@ TtkTokenKind TSynPythonSyn::ClassifyWord(const char *start)
     return IsSystemName(start, WordLength) ? tkSystemDefined : tkIdentifier;
 }
 
+template <void (TSynPythonSyn::*Scanner)()>
+void TSynPythonSyn::Bound(TSynPythonSyn &self)
+{
+    (self.*Scanner)();
+}
+
 void TSynPythonSyn::BuildDispatchTable()
 {
     for (unsigned byte = 0; byte < 256; ++byte) {
-        TScanner scanner = &TSynPythonSyn::ScanSymbol;
+        TScanner scanner = &Bound<&TSynPythonSyn::ScanSymbol>;
         switch (byte) {
-        case 0: scanner = &TSynPythonSyn::ScanLineEnd; break;
-        case '\n': scanner = &TSynPythonSyn::ScanLineFeed; break;
-        case '\r': scanner = &TSynPythonSyn::ScanCarriageReturn; break;
-        case '"': scanner = &TSynPythonSyn::ScanDoubleQuoted; break;
-        case '#': scanner = &TSynPythonSyn::ScanComment; break;
-        case '\'': scanner = &TSynPythonSyn::ScanSingleQuoted; break;
-        case '<': scanner = &TSynPythonSyn::ScanLess; break;
-        case '>': scanner = &TSynPythonSyn::ScanGreater; break;
-        case 'R': case 'r': scanner = &TSynPythonSyn::ScanRawPrefix; break;
-        case 'U': case 'u': scanner = &TSynPythonSyn::ScanUnicodePrefix; break;
-        case '$': case '?': case '@': scanner = &TSynPythonSyn::ScanUnknown; break;
-        case '.': scanner = &TSynPythonSyn::ScanNumber; break;
+        case 0: scanner = &Bound<&TSynPythonSyn::ScanLineEnd>; break;
+        case '\n': scanner = &Bound<&TSynPythonSyn::ScanLineFeed>; break;
+        case '\r': scanner = &Bound<&TSynPythonSyn::ScanCarriageReturn>; break;
+        case '"': scanner = &Bound<&TSynPythonSyn::ScanDoubleQuoted>; break;
+        case '#': scanner = &Bound<&TSynPythonSyn::ScanComment>; break;
+        case '\'': scanner = &Bound<&TSynPythonSyn::ScanSingleQuoted>; break;
+        case '<': scanner = &Bound<&TSynPythonSyn::ScanLess>; break;
+        case '>': scanner = &Bound<&TSynPythonSyn::ScanGreater>; break;
+        case 'R': case 'r': scanner = &Bound<&TSynPythonSyn::ScanRawPrefix>; break;
+        case 'U': case 'u': scanner = &Bound<&TSynPythonSyn::ScanUnicodePrefix>; break;
+        case '$': case '?': case '@': scanner = &Bound<&TSynPythonSyn::ScanUnknown>; break;
+        case '.': scanner = &Bound<&TSynPythonSyn::ScanNumber>; break;
         default:
             if (BlankBytes[byte])
-                scanner = &TSynPythonSyn::ScanBlanks;
+                scanner = &Bound<&TSynPythonSyn::ScanBlanks>;
             else if (IsDigitByte(byte))
-                scanner = &TSynPythonSyn::ScanNumber;
+                scanner = &Bound<&TSynPythonSyn::ScanNumber>;
             else if (IsAsciiLetter(byte) || byte == '_')
-                scanner = &TSynPythonSyn::ScanWord;
+                scanner = &Bound<&TSynPythonSyn::ScanWord>;
             else if (byte >= 127)
-                scanner = &TSynPythonSyn::ScanUnknown;
+                scanner = &Bound<&TSynPythonSyn::ScanUnknown>;
         }
         DispatchTable[byte] = scanner;
     }
@@ -312,7 +325,7 @@ void TSynPythonSyn::ScanUnknown()
     for (;;) {
         const unsigned char byte = LineText[ScanPosition];
         const bool continuation = byte >= 128 && byte <= 191;
-        if (!continuation && (byte == 0 || DispatchTable[byte] != &TSynPythonSyn::ScanUnknown))
+        if (!continuation && (byte == 0 || DispatchTable[byte] != &Bound<&TSynPythonSyn::ScanUnknown>))
             break;
         ++ScanPosition;
     }

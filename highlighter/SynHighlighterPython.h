@@ -80,7 +80,12 @@ public:
     static const TWordTable &WordTable();
 
 private:
-    using TScanner = void (TSynPythonSyn::*)();
+    // A scanner of this class, run on the instance whose table holds it. Plain
+    // functions rather than member pointers: a call through the table is one load
+    // and one indirect call, with no adjustment of the object.
+    using TScanner = void (*)(TSynPythonSyn &);
+    template <void (TSynPythonSyn::*Scanner)()>
+    static void Bound(TSynPythonSyn &self);
 
     void BuildDispatchTable();
 
