@@ -44,11 +44,21 @@ public:
     // The entry whose text equals the given bytes, letter case ignored; nullptr if none.
     const Entry *Find(const char *text, std::size_t length) const
     {
-        // Most texts that no entry matches are turned away by their first and last
-        // byte and their length, before any search.
-        if (length == 0 || !shapes[ShapeOf(text, length)])
-            return nullptr;
-        return Search(text, length);
+        return MayHold(text, length) ? Search<false>(text, length) : nullptr;
+    }
+
+    // The entry that Find gives, but only when its text equals the bytes in letter
+    // case too.
+    const Entry *FindExact(const char *text, std::size_t length) const
+    {
+        return MayHold(text, length) ? Search<true>(text, length) : nullptr;
+    }
+
+    // False when no entry equals the text, letter case ignored: most such texts
+    // are told by their first and last byte and their length, without a search.
+    bool MayHold(const char *text, std::size_t length) const
+    {
+        return length != 0 && shapes[ShapeOf(text, length)];
     }
 
     std::size_t Count() const { return entries.size(); }
@@ -57,45 +67,48 @@ public:
 private:
     // A binary search over the folded prefixes of the entries with the same first
     // byte, in steps that add instead of branching; equal prefixes are then told
-    // apart in full.
+    // apart by their lengths and, beyond the prefix, in full.
+    template <bool exact>
     const Entry *Search(const char *text, std::size_t length) const
     {
-        const std::uint64_t key = PrefixOf(text, length);
+        const std::uint64_t bytes = PrefixBytesOf(text, length);
+        const std::uint64_t key = KeyOf(bytes);
         const Range &range = firstByteRanges[Fold(static_cast<unsigned char>(text[0]))];
         std::size_t i = range.end - range.begin <= Window
                             ? WindowLowerBound(range.begin, key)
                             : std::lower_bound(prefixes.begin() + range.begin, prefixes.begin() + range.end, key)
                                   - prefixes.begin();
         for (; i < range.end && prefixes[i] == key; ++i) {
-            const std::size_t size = entries[i].Folded.size();
-            const bool equal = size <= PrefixBytes && length <= PrefixBytes ? size == length
-                                                                              : Compare(entries[i].Folded, text, length) == 0;
-            if (equal)
-                return &entries[i];
+            const Entry &entry = entries[i];
+            if (shortTexts[i].length != length)
+                continue;
+            if (length <= PrefixBytes) // the prefix is all of it
+                return !exact || shortTexts[i].bytes == bytes ? &entry : nullptr;
+            if (Compare(entry.Folded, text, length) == 0)
+                return !exact || std::equal(text, text + length, entry.Text.data()) ? &entry : nullptr;
         }
         return nullptr;
     }
 
-    // The first 8 bytes of a text, folded, big-endian and padded with zeros: they
-    // order as the texts' beginnings do.
+    // A text's first 8 bytes, little-endian: the first byte lowest, the bytes after
+    // the text zero. Reads no byte at or after text + length, where a caller's text
+    // may end, and takes a few loads whatever the length, which is at least 1.
     static constexpr std::size_t PrefixBytes = 8;
-
-    // Reads no byte at or after text + length, where a caller's text may end, and
-    // takes a few loads whatever the length. The length is at least 1.
-    static std::uint64_t PrefixOf(const char *text, std::size_t length)
+    static std::uint64_t PrefixBytesOf(const char *text, std::size_t length)
     {
-        std::uint64_t bytes; // little-endian: the first byte lowest, the bytes not read zero
-        if (length >= 8) {
-            bytes = Load<std::uint64_t>(text);
-        } else if (length >= 4) { // two overlapping halves
-            bytes = Load<std::uint32_t>(text) | std::uint64_t(Load<std::uint32_t>(text + length - 4)) << 8 * (length - 4);
-        } else { // the first, middle and last byte cover 1 to 3 bytes
-            bytes = std::uint64_t(static_cast<unsigned char>(text[0]))
-                    | std::uint64_t(static_cast<unsigned char>(text[length / 2])) << 8 * (length / 2)
-                    | std::uint64_t(static_cast<unsigned char>(text[length - 1])) << 8 * (length - 1);
-        }
-        return __builtin_bswap64(FoldBytes(bytes));
+        if (length >= 8)
+            return Load<std::uint64_t>(text);
+        if (length >= 4) // two overlapping halves
+            return Load<std::uint32_t>(text) | std::uint64_t(Load<std::uint32_t>(text + length - 4)) << 8 * (length - 4);
+        // the first, middle and last byte cover 1 to 3 bytes
+        return std::uint64_t(static_cast<unsigned char>(text[0]))
+               | std::uint64_t(static_cast<unsigned char>(text[length / 2])) << 8 * (length / 2)
+               | std::uint64_t(static_cast<unsigned char>(text[length - 1])) << 8 * (length - 1);
     }
+
+    // The search key: the prefix bytes folded and big-endian, so that keys order as
+    // the texts' beginnings do.
+    static std::uint64_t KeyOf(std::uint64_t prefixBytes) { return __builtin_bswap64(FoldBytes(prefixBytes)); }
 
     template <typename Word>
     static Word Load(const char *text)
@@ -132,12 +145,11 @@ private:
         return base - prefixes.data();
     }
 
-    // Texts that share first byte, last byte and length (letter case ignored; the
-    // length modulo 16 and the bytes modulo 32) share a shape.
+    // Texts that share first byte, last byte and length (the bytes modulo 32, which
+    // is blind to letter case, the length modulo 16) share a shape.
     static std::size_t ShapeOf(const char *text, std::size_t length)
     {
-        return (Fold(static_cast<unsigned char>(text[0])) & 31) << 9
-               | (Fold(static_cast<unsigned char>(text[length - 1])) & 31) << 4 | (length & 15);
+        return (text[0] & 31) << 9 | (text[length - 1] & 31) << 4 | (length & 15);
     }
 
     struct Range {
@@ -149,11 +161,14 @@ private:
     void Reindex()
     {
         prefixes.clear();
+        shortTexts.clear();
         firstByteRanges.fill({});
         shapes.reset();
         for (std::uint32_t i = 0; i < entries.size(); ++i) {
             const std::string &text = entries[i].Folded;
-            prefixes.push_back(PrefixOf(text.data(), text.size()));
+            const std::uint64_t bytes = PrefixBytesOf(entries[i].Text.data(), text.size());
+            prefixes.push_back(KeyOf(bytes));
+            shortTexts.push_back({bytes, text.size()});
             Range &range = firstByteRanges[static_cast<unsigned char>(text[0])];
             if (range.begin == range.end)
                 range.begin = i;
@@ -193,7 +208,14 @@ private:
     }
 
     std::vector<Entry> entries;
-    std::vector<std::uint64_t> prefixes; // the entries' own, kept apart so the search stays in cache
+    // The entries' keys, kept apart so that the search stays in few cache lines.
+    std::vector<std::uint64_t> prefixes;
+    // The entries' lengths and prefix bytes as they stand, for telling equal keys apart.
+    struct ShortText {
+        std::uint64_t bytes;
+        std::size_t length;
+    };
+    std::vector<ShortText> shortTexts;
     std::array<Range, 256> firstByteRanges{};
     std::bitset<1 << 14> shapes; // those of the entries
 };

@@ -98,6 +98,7 @@ private:
     void ScanGreater();
     void ScanSymbol();
     void ScanWord();
+    TtkTokenKind LookUpWord(const char *start, std::int32_t length) const;
     void ScanUnknown();
 
     void ScanSingleQuoted();

@@ -75,8 +75,8 @@ private slots:
     void updateHoldsNotificationsBack();
     void listenersComeAndGo();
     void inheritedAnswers();
-    void sortedListFindsIgnoringCase_data();
-    void sortedListFindsIgnoringCase();
+    void sortedListFindsIgnoringCaseOrExactly_data();
+    void sortedListFindsIgnoringCaseOrExactly();
     void sortedListFindsAmongManyAndLongTexts_data();
     void sortedListFindsAmongManyAndLongTexts();
 };
@@ -213,35 +213,42 @@ void SynEditHighlighterTest::inheritedAnswers()
     QCOMPARE(highlighter.DefaultFilter(), std::string("Fichiers Python (*.py)|*.py"));
 }
 
-void SynEditHighlighterTest::sortedListFindsIgnoringCase_data()
+void SynEditHighlighterTest::sortedListFindsIgnoringCaseOrExactly_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("found"); // the value of the entry found, -1 for none
-    QTest::newRow("exact") << QByteArray("beta") << 2;
-    QTest::newRow("other case") << QByteArray("BeTa") << 2;
-    QTest::newRow("first") << QByteArray("ALPHA") << 1;
-    QTest::newRow("last") << QByteArray("zeta") << 4;
-    QTest::newRow("underscore") << QByteArray("_x") << 3;
-    QTest::newRow("prefix of an entry") << QByteArray("bet") << -1;
-    QTest::newRow("entry is a prefix") << QByteArray("betas") << -1;
-    QTest::newRow("longer than every entry") << QByteArray("alphabetically") << -1;
-    QTest::newRow("empty") << QByteArray() << -1;
-    QTest::newRow("high bytes") << QByteArray("\xc3\xa9") << -1;
+    QTest::addColumn<int>("foundExactly");
+    QTest::newRow("exact") << QByteArray("Beta") << 2 << 2;
+    QTest::newRow("other case") << QByteArray("BeTa") << 2 << -1;
+    QTest::newRow("first") << QByteArray("ALPHA") << 1 << -1;
+    QTest::newRow("last") << QByteArray("zeta") << 4 << 4;
+    QTest::newRow("underscore") << QByteArray("_x") << 3 << 3;
+    QTest::newRow("long, other case") << QByteArray("Alphabetical") << 5 << -1;
+    QTest::newRow("long, exact") << QByteArray("alphabetical") << 5 << 5;
+    QTest::newRow("prefix of an entry") << QByteArray("bet") << -1 << -1;
+    QTest::newRow("entry is a prefix") << QByteArray("betas") << -1 << -1;
+    QTest::newRow("longer than every entry") << QByteArray("alphabetically") << -1 << -1;
+    QTest::newRow("empty") << QByteArray() << -1 << -1;
+    QTest::newRow("high bytes") << QByteArray("\xc3\xa9") << -1 << -1;
 }
 
-void SynEditHighlighterTest::sortedListFindsIgnoringCase()
+void SynEditHighlighterTest::sortedListFindsIgnoringCaseOrExactly()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, found);
+    QFETCH(int, foundExactly);
     SortedStringList<int> list;
     list.Add("zeta", 4);
     list.Add("Beta", 2);
     list.Add("_x", 3);
     list.Add("alpha", 1);
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, list.Add("ZETA", 5));
-    QCOMPARE(list.Count(), std::size_t(4));
+    list.Add("alphabetical", 5);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, list.Add("ZETA", 6));
+    QCOMPARE(list.Count(), std::size_t(5));
     const auto *entry = list.Find(text.constData(), text.size());
     QCOMPARE(entry ? entry->Object : -1, found);
+    const auto *exact = list.FindExact(text.constData(), text.size());
+    QCOMPARE(exact ? exact->Object : -1, foundExactly);
 }
 
 // Lengths on both sides of the 4 and 8 bytes that the search compares at once,
