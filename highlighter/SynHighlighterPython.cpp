@@ -187,20 +187,6 @@ std::string TSynPythonSyn::TokenText() const
     return std::string(LineText + TokenStartPosition, ScanPosition - TokenStartPosition);
 }
 
-TSynHighlighterAttributes *TSynPythonSyn::TokenStyle() const
-{
-    // Indexed by the kind: a load instead of a jump that painting would mispredict.
-    static constexpr TSynHighlighterAttributes *TSynPythonSyn::*AttributeOfKind[] = {
-        &TSynPythonSyn::CommentAttri, &TSynPythonSyn::IdentifierAttri, &TSynPythonSyn::KeyAttri,
-        nullptr, &TSynPythonSyn::NumberAttri, &TSynPythonSyn::SpaceAttri,
-        &TSynPythonSyn::StringAttri, &TSynPythonSyn::SymbolAttri, &TSynPythonSyn::NonKeyAttri,
-        &TSynPythonSyn::DocStringAttri, &TSynPythonSyn::SystemAttri, &TSynPythonSyn::HexAttri,
-        &TSynPythonSyn::OctalAttri, &TSynPythonSyn::FloatAttri, &TSynPythonSyn::ErrorAttri,
-    };
-    static_assert(std::size(AttributeOfKind) == tkUnknown + 1);
-    return CurrentToken == tkNull ? nullptr : this->*AttributeOfKind[CurrentToken];
-}
-
 void TSynPythonSyn::RestoreLineState(std::intptr_t state)
 {
     CurrentRange = static_cast<TRangeState>(static_cast<std::int32_t>(state));

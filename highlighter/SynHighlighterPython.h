@@ -64,7 +64,7 @@ public:
         start = LineText + TokenStartPosition;
         length = ScanPosition - TokenStartPosition;
     }
-    TSynHighlighterAttributes *TokenStyle() const override;
+    TSynHighlighterAttributes *TokenStyle() const override { return this->*AttributeOfKind[CurrentToken]; }
     std::int32_t TokenKindCode() const override { return CurrentToken; }
     std::int32_t TokenStart() const override { return TokenStartPosition; }
     void NextToken() override;
@@ -138,6 +138,17 @@ public:
     TSynHighlighterAttributes *ErrorAttri;
 
 private:
+    // The attribute field of each token kind; the line end has none.
+    TSynHighlighterAttributes *const NoAttribute = nullptr;
+    static constexpr TSynHighlighterAttributes *const TSynPythonSyn::*AttributeOfKind[] = {
+        &TSynPythonSyn::CommentAttri, &TSynPythonSyn::IdentifierAttri, &TSynPythonSyn::KeyAttri,
+        &TSynPythonSyn::NoAttribute, &TSynPythonSyn::NumberAttri, &TSynPythonSyn::SpaceAttri,
+        &TSynPythonSyn::StringAttri, &TSynPythonSyn::SymbolAttri, &TSynPythonSyn::NonKeyAttri,
+        &TSynPythonSyn::DocStringAttri, &TSynPythonSyn::SystemAttri, &TSynPythonSyn::HexAttri,
+        &TSynPythonSyn::OctalAttri, &TSynPythonSyn::FloatAttri, &TSynPythonSyn::ErrorAttri,
+    };
+    static_assert(std::size(AttributeOfKind) == tkUnknown + 1);
+
     // Invariant: 0 <= TokenStartPosition <= ScanPosition <= index of the sentinel.
     std::int32_t ScanPosition = 0;
     std::int32_t WordLength = 0;
