@@ -66,8 +66,8 @@ public:
 
 private:
     // A binary search over the folded prefixes of the entries with the same first
-    // byte, in steps that add instead of branching; equal prefixes are then told
-    // apart by their lengths and, beyond the prefix, in full.
+    // byte, in steps that add instead of branching; entries with the prefix of the
+    // text are then told apart by their lengths and, past the prefix, in full.
     template <bool exact>
     const Entry *Search(const char *text, std::size_t length) const
     {
@@ -78,13 +78,23 @@ private:
                             ? WindowLowerBound(range.begin, key)
                             : std::lower_bound(prefixes.begin() + range.begin, prefixes.begin() + range.end, key)
                                   - prefixes.begin();
+        if (length > PrefixBytes)
+            return SearchOnLong<exact>(i, range.end, key, text, length);
         for (; i < range.end && prefixes[i] == key; ++i) {
+            if (shortTexts[i].length == length) // the prefix is all of it
+                return !exact || shortTexts[i].bytes == bytes ? &entries[i] : nullptr;
+        }
+        return nullptr;
+    }
+
+    // Apart, so that the short texts, the most, keep few registers for it.
+    template <bool exact>
+    [[gnu::noinline]] const Entry *SearchOnLong(std::size_t i, std::size_t end, std::uint64_t key, const char *text,
+                                                std::size_t length) const
+    {
+        for (; i < end && prefixes[i] == key; ++i) {
             const Entry &entry = entries[i];
-            if (shortTexts[i].length != length)
-                continue;
-            if (length <= PrefixBytes) // the prefix is all of it
-                return !exact || shortTexts[i].bytes == bytes ? &entry : nullptr;
-            if (Compare(entry.Folded, text, length) == 0)
+            if (shortTexts[i].length == length && Compare(entry.Folded, text, length) == 0)
                 return !exact || std::equal(text, text + length, entry.Text.data()) ? &entry : nullptr;
         }
         return nullptr;
