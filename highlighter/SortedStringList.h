@@ -87,7 +87,8 @@ private:
         return nullptr;
     }
 
-    // Apart, so that the short texts, the most, keep few registers for it.
+    // Out of line, so that the search for short texts, most of them, saves no
+    // registers for this loop.
     template <bool exact>
     [[gnu::noinline]] const Entry *SearchOnLong(std::size_t i, std::size_t end, std::uint64_t key, const char *text,
                                                 std::size_t length) const
@@ -167,7 +168,8 @@ private:
         std::uint32_t end = 0;
     };
 
-    // Sorted by folded text, the entries with one first byte stand together.
+    // Rebuilds what the search reads. Sorted by folded text, the entries with one
+    // first byte stand together.
     void Reindex()
     {
         prefixes.clear();
