@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,78 +35,159 @@ public:
                                             });
         if (place != entries.end() && Compare(place->Folded, text.data(), text.size()) == 0)
             throw std::invalid_argument("Duplicate entry \"" + std::string(text) + "\" in a sorted list");
-        longest = std::max(longest, text.size());
         const std::size_t index = place - entries.begin();
-        prefixes.insert(prefixes.begin() + index, PrefixOf(text.data(), text.size()));
         entries.insert(place, Entry{std::string(text), std::move(object), FoldedCopy(text)});
-        IndexFirstBytes();
+        Reindex();
         return entries[index];
     }
 
     // The entry whose text equals the given bytes, letter case ignored; nullptr if none.
     const Entry *Find(const char *text, std::size_t length) const
     {
-        if (length > longest || length == 0) // no entry is that long; none is empty
-            return nullptr;
-        // Only the entries with the same first letter, and only when one of them
-        // has the length; then a binary search without jumps over their folded
-        // prefixes, so that no text costs a mispredicted branch; equal prefixes are
-        // then told apart in full.
-        const Range &range = firstByteRanges[Fold(static_cast<unsigned char>(text[0]))];
-        if ((range.lengths & LengthBit(length)) == 0)
-            return nullptr;
-        const std::uint64_t key = PrefixOf(text, length);
-        const std::uint64_t *base = prefixes.data() + range.begin;
-        for (std::size_t count = range.end - range.begin; count > 1; count -= count / 2)
-            base += base[count / 2] < key ? count / 2 : 0;
-        base += *base < key;
-        for (std::size_t i = base - prefixes.data(); i < range.end && prefixes[i] == key; ++i) {
-            const std::size_t size = entries[i].Folded.size();
-            const bool equal = size <= PrefixBytes && length <= PrefixBytes ? size == length
-                                                                              : Compare(entries[i].Folded, text, length) == 0;
-            if (equal)
-                return &entries[i];
-        }
-        return nullptr;
+        return MayHold(text, length) ? Search<false>(text, length) : nullptr;
+    }
+
+    // The entry that Find gives, but only when its text equals the bytes in letter
+    // case too.
+    const Entry *FindExact(const char *text, std::size_t length) const
+    {
+        return MayHold(text, length) ? Search<true>(text, length) : nullptr;
+    }
+
+    // False when no entry equals the text, letter case ignored: most such texts
+    // are told by their first and last byte and their length, without a search.
+    bool MayHold(const char *text, std::size_t length) const
+    {
+        return length != 0 && shapes[ShapeOf(text, length)];
     }
 
     std::size_t Count() const { return entries.size(); }
     const Entry &operator[](std::size_t index) const { return entries[index]; }
 
 private:
-    // The first 8 bytes of a text, folded, big-endian and padded with zeros: they
-    // order as the texts' beginnings do.
-    static constexpr std::size_t PrefixBytes = 8;
-
-    static std::uint64_t PrefixOf(const char *text, std::size_t length)
+    // A binary search over the folded prefixes of the entries with the same first
+    // byte, in steps that add instead of branching; entries with the prefix of the
+    // text are then told apart by their lengths and, past the prefix, in full.
+    template <bool exact>
+    const Entry *Search(const char *text, std::size_t length) const
     {
-        std::uint64_t prefix = 0;
-        const std::size_t bytes = std::min(length, PrefixBytes);
-        for (std::size_t i = 0; i < bytes; ++i)
-            prefix = prefix << 8 | Fold(static_cast<unsigned char>(text[i]));
-        return prefix << 8 * (PrefixBytes - bytes);
+        const std::uint64_t bytes = PrefixBytesOf(text, length);
+        const std::uint64_t key = KeyOf(bytes);
+        const Range &range = firstByteRanges[Fold(static_cast<unsigned char>(text[0]))];
+        std::size_t i = range.end - range.begin <= Window
+                            ? WindowLowerBound(range.begin, key)
+                            : std::lower_bound(prefixes.begin() + range.begin, prefixes.begin() + range.end, key)
+                                  - prefixes.begin();
+        if (length > PrefixBytes)
+            return SearchOnLong<exact>(i, range.end, key, text, length);
+        for (; i < range.end && prefixes[i] == key; ++i) {
+            if (shortTexts[i].length == length) // the prefix is all of it
+                return !exact || shortTexts[i].bytes == bytes ? &entries[i] : nullptr;
+        }
+        return nullptr;
+    }
+
+    // Out of line, so that the search for short texts, most of them, saves no
+    // registers for this loop.
+    template <bool exact>
+    [[gnu::noinline]] const Entry *SearchOnLong(std::size_t i, std::size_t end, std::uint64_t key, const char *text,
+                                                std::size_t length) const
+    {
+        for (; i < end && prefixes[i] == key; ++i) {
+            const Entry &entry = entries[i];
+            if (shortTexts[i].length == length && Compare(entry.Folded, text, length) == 0)
+                return !exact || std::equal(text, text + length, entry.Text.data()) ? &entry : nullptr;
+        }
+        return nullptr;
+    }
+
+    // A text's first 8 bytes, little-endian: the first byte lowest, the bytes after
+    // the text zero. Reads no byte at or after text + length, where a caller's text
+    // may end, and takes a few loads whatever the length, which is at least 1.
+    static constexpr std::size_t PrefixBytes = 8;
+    static std::uint64_t PrefixBytesOf(const char *text, std::size_t length)
+    {
+        if (length >= 8)
+            return Load<std::uint64_t>(text);
+        if (length >= 4) // two overlapping halves
+            return Load<std::uint32_t>(text) | std::uint64_t(Load<std::uint32_t>(text + length - 4)) << 8 * (length - 4);
+        // the first, middle and last byte cover 1 to 3 bytes
+        return std::uint64_t(static_cast<unsigned char>(text[0]))
+               | std::uint64_t(static_cast<unsigned char>(text[length / 2])) << 8 * (length / 2)
+               | std::uint64_t(static_cast<unsigned char>(text[length - 1])) << 8 * (length - 1);
+    }
+
+    // The search key: the prefix bytes folded and big-endian, so that keys order as
+    // the texts' beginnings do.
+    static std::uint64_t KeyOf(std::uint64_t prefixBytes) { return __builtin_bswap64(FoldBytes(prefixBytes)); }
+
+    template <typename Word>
+    static Word Load(const char *text)
+    {
+        Word word;
+        std::memcpy(&word, text, sizeof word);
+        return word;
+    }
+
+    // Fold, applied to the eight bytes of a word at once.
+    static std::uint64_t FoldBytes(std::uint64_t bytes)
+    {
+        constexpr std::uint64_t Ones = 0x0101010101010101;
+        const std::uint64_t low = bytes & 0x7F * Ones; // so that no sum below carries into the next byte
+        const std::uint64_t fromA = low + (0x80 - 'A') * Ones;
+        const std::uint64_t pastZ = low + (0x80 - 'Z' - 1) * Ones;
+        const std::uint64_t upper = fromA & ~pastZ & ~bytes & 0x80 * Ones;
+        return bytes | upper >> 2;
+    }
+
+    // A range of up to Window entries is searched in four fixed steps; the
+    // prefixes are padded so that the window never leaves them.
+    static constexpr std::size_t Window = 16;
+
+    // The first index from begin on whose prefix is not below key, when that lies
+    // within the window.
+    std::size_t WindowLowerBound(std::size_t begin, std::uint64_t key) const
+    {
+        const std::uint64_t *base = prefixes.data() + begin;
+        base += 8 * (base[7] < key);
+        base += 4 * (base[3] < key);
+        base += 2 * (base[1] < key);
+        base += base[0] < key;
+        return base - prefixes.data();
+    }
+
+    // Texts that share first byte, last byte and length (the bytes modulo 32, which
+    // is blind to letter case, the length modulo 16) share a shape.
+    static std::size_t ShapeOf(const char *text, std::size_t length)
+    {
+        return (text[0] & 31) << 9 | (text[length - 1] & 31) << 4 | (length & 15);
     }
 
     struct Range {
         std::uint32_t begin = 0;
         std::uint32_t end = 0;
-        std::uint64_t lengths = 0; // LengthBit of every entry in the range
     };
 
-    // Lengths from 63 on share the last bit.
-    static std::uint64_t LengthBit(std::size_t length) { return std::uint64_t(1) << std::min<std::size_t>(length, 63); }
-
-    // Sorted by folded text, the entries with one first byte stand together.
-    void IndexFirstBytes()
+    // Rebuilds what the search reads. Sorted by folded text, the entries with one
+    // first byte stand together.
+    void Reindex()
     {
+        prefixes.clear();
+        shortTexts.clear();
         firstByteRanges.fill({});
+        shapes.reset();
         for (std::uint32_t i = 0; i < entries.size(); ++i) {
-            Range &range = firstByteRanges[static_cast<unsigned char>(entries[i].Folded[0])];
+            const std::string &text = entries[i].Folded;
+            const std::uint64_t bytes = PrefixBytesOf(entries[i].Text.data(), text.size());
+            prefixes.push_back(KeyOf(bytes));
+            shortTexts.push_back({bytes, text.size()});
+            Range &range = firstByteRanges[static_cast<unsigned char>(text[0])];
             if (range.begin == range.end)
                 range.begin = i;
             range.end = i + 1;
-            range.lengths |= LengthBit(entries[i].Folded.size());
+            shapes.set(ShapeOf(text.data(), text.size()));
         }
+        prefixes.resize(entries.size() + Window, ~std::uint64_t(0));
     }
 
     static constexpr std::array<unsigned char, 256> FoldTable = [] {
@@ -137,7 +220,14 @@ private:
     }
 
     std::vector<Entry> entries;
-    std::vector<std::uint64_t> prefixes; // the entries' own, kept apart so the search stays in cache
+    // The entries' keys, kept apart so that the search stays in few cache lines.
+    std::vector<std::uint64_t> prefixes;
+    // The entries' lengths and prefix bytes as they stand, for telling equal keys apart.
+    struct ShortText {
+        std::uint64_t bytes;
+        std::size_t length;
+    };
+    std::vector<ShortText> shortTexts;
     std::array<Range, 256> firstByteRanges{};
-    std::size_t longest = 0;
+    std::bitset<1 << 14> shapes; // those of the entries
 };

@@ -44,29 +44,55 @@ constexpr bool IsDigitByte(unsigned byte) { return byte - '0' < 10u; }
 constexpr ByteSet WordBytes = MakeByteSet([](unsigned b) { return IsAsciiLetter(b) || IsDigitByte(b) || b == '_'; });
 // Control bytes and the blank, apart from NUL, LF and CR.
 constexpr ByteSet BlankBytes = MakeByteSet([](unsigned b) { return b >= 1 && b <= 32 && b != '\n' && b != '\r'; });
-// NUL, LF and CR end comments and strings.
-constexpr ByteSet LineEndBytes = MakeByteSet([](unsigned b) { return b == 0 || b == '\n' || b == '\r'; });
-// Bytes at which a string scan has more to do than step on: the line's end and the backslash.
-constexpr ByteSet StringStopBytes = MakeByteSet([](unsigned b) { return b == 0 || b == '\n' || b == '\r' || b == '\\'; });
+// Everything but NUL, LF and CR, which end comments and strings.
+constexpr ByteSet CommentBytes = MakeByteSet([](unsigned b) { return b != 0 && b != '\n' && b != '\r'; });
+// The bytes a string scan steps over without a second look: all but the line's
+// end, the backslash and the string's quote. A quote that is NUL matches nothing.
+constexpr ByteSet PlainStringBytes = MakeByteSet([](unsigned b) { return CommentBytes[b] && b != '\\'; });
+constexpr ByteSet PlainSingleQuotedBytes = MakeByteSet([](unsigned b) { return PlainStringBytes[b] && b != '\''; });
+constexpr ByteSet PlainDoubleQuotedBytes = MakeByteSet([](unsigned b) { return PlainStringBytes[b] && b != '"'; });
 constexpr ByteSet HexDigits = MakeByteSet([](unsigned b) { return IsDigitByte(b) || (b | 0x20) - 'a' < 6u; });
 
 inline bool In(const ByteSet &set, char c) { return set[static_cast<unsigned char>(c)]; }
 inline bool IsDigit(char c) { return IsDigitByte(static_cast<unsigned char>(c)); }
+inline bool IsLineEnd(char c) { return !In(CommentBytes, c); }
+
+// The first byte from p on that is not in the set. No set holds NUL, so the scan
+// stops at the line's end at the latest; four bytes a round keep the jumps back few.
+inline const char *SkipWhile(const ByteSet &set, const char *p)
+{
+    for (;; p += 4) {
+        if (!In(set, p[0]))
+            return p;
+        if (!In(set, p[1]))
+            return p + 1;
+        if (!In(set, p[2]))
+            return p + 2;
+        if (!In(set, p[3]))
+            return p + 3;
+    }
+}
 
 // The first byte from position on that is a line end, a backslash or the quote.
 inline std::int32_t SkipStringBytes(const char *text, std::int32_t position, char quote)
 {
-    const char *p = text + position;
-    while (!In(StringStopBytes, *p) && *p != quote)
-        ++p;
-    return static_cast<std::int32_t>(p - text);
+    const ByteSet &plain = quote == '\'' ? PlainSingleQuotedBytes : quote == '"' ? PlainDoubleQuotedBytes : PlainStringBytes;
+    return static_cast<std::int32_t>(SkipWhile(plain, text + position) - text);
 }
 
-// Five or more bytes, two "_" on each side and no third one next to them.
-bool IsSystemName(const char *word, std::int32_t length)
+// The three string states are consecutive: one test covers them.
+constexpr bool InString(TRangeState range)
 {
-    return length >= 5 && word[0] == '_' && word[1] == '_' && word[2] != '_' && word[length - 1] == '_'
-           && word[length - 2] == '_' && word[length - 3] != '_';
+    return static_cast<std::uint32_t>(range - rsMultilineString) <= rsMultilineString3 - rsMultilineString;
+}
+
+// The kind of a word in neither list: a system name has five or more bytes, two
+// "_" on each side and no third one next to them.
+TtkTokenKind KindByShape(const char *word, std::int32_t length)
+{
+    const bool systemName = length >= 5 && word[0] == '_' && word[1] == '_' && word[2] != '_'
+                            && word[length - 1] == '_' && word[length - 2] == '_' && word[length - 3] != '_';
+    return systemName ? tkSystemDefined : tkIdentifier;
 }
 
 const bool Registered = [] {
@@ -161,20 +187,6 @@ std::string TSynPythonSyn::TokenText() const
     return std::string(LineText + TokenStartPosition, ScanPosition - TokenStartPosition);
 }
 
-TSynHighlighterAttributes *TSynPythonSyn::TokenStyle() const
-{
-    // Indexed by the kind: a load instead of a jump that painting would mispredict.
-    static constexpr TSynHighlighterAttributes *TSynPythonSyn::*AttributeOfKind[] = {
-        &TSynPythonSyn::CommentAttri, &TSynPythonSyn::IdentifierAttri, &TSynPythonSyn::KeyAttri,
-        nullptr, &TSynPythonSyn::NumberAttri, &TSynPythonSyn::SpaceAttri,
-        &TSynPythonSyn::StringAttri, &TSynPythonSyn::SymbolAttri, &TSynPythonSyn::NonKeyAttri,
-        &TSynPythonSyn::DocStringAttri, &TSynPythonSyn::SystemAttri, &TSynPythonSyn::HexAttri,
-        &TSynPythonSyn::OctalAttri, &TSynPythonSyn::FloatAttri, &TSynPythonSyn::ErrorAttri,
-    };
-    static_assert(std::size(AttributeOfKind) == tkUnknown + 1);
-    return CurrentToken == tkNull ? nullptr : this->*AttributeOfKind[CurrentToken];
-}
-
 void TSynPythonSyn::RestoreLineState(std::intptr_t state)
 {
     CurrentRange = static_cast<TRangeState>(static_cast<std::int32_t>(state));
@@ -190,54 +202,64 @@ void TSynPythonSyn::BeginLine(const char *text, std::int32_t)
 void TSynPythonSyn::NextToken()
 {
     TokenStartPosition = ScanPosition;
-    switch (CurrentRange) {
-    case rsMultilineString: ContinueString('\''); break;
-    case rsMultilineString2: ContinueString('"'); break;
-    case rsMultilineString3: ContinueString(ContinuationQuote); break;
-    default: (this->*DispatchTable[static_cast<unsigned char>(LineText[ScanPosition])])();
+    if (InString(CurrentRange)) [[unlikely]] {
+        ContinueString(CurrentRange == rsMultilineString    ? '\''
+                       : CurrentRange == rsMultilineString2 ? '"'
+                                                            : ContinuationQuote);
+        return;
     }
+    DispatchTable[static_cast<unsigned char>(LineText[ScanPosition])](*this);
 }
 
 TtkTokenKind TSynPythonSyn::ClassifyWord(const char *start)
 {
     WordStart = start;
-    const char *end = start;
-    while (In(WordBytes, *end))
-        ++end;
+    const char *end = SkipWhile(WordBytes, start);
     WordLength = static_cast<std::int32_t>(end - start);
-    // Found ignoring letter case, it counts only byte for byte (the lengths are equal).
-    if (const auto *entry = WordList.Find(start, WordLength);
-        entry && std::equal(start, end, entry->Text.data()))
+    return WordList.MayHold(start, WordLength) ? LookUpWord(start, WordLength) : KindByShape(start, WordLength);
+}
+
+// Out of line, so that the words that need no search save no registers for it.
+[[gnu::noinline]] TtkTokenKind TSynPythonSyn::LookUpWord(const char *start, std::int32_t length) const
+{
+    // Found ignoring letter case, a word counts only byte for byte.
+    if (const auto *entry = WordList.FindExact(start, length))
         return entry->Object;
-    return IsSystemName(start, WordLength) ? tkSystemDefined : tkIdentifier;
+    return KindByShape(start, length);
+}
+
+template <void (TSynPythonSyn::*Scanner)()>
+void TSynPythonSyn::Bound(TSynPythonSyn &self)
+{
+    (self.*Scanner)();
 }
 
 void TSynPythonSyn::BuildDispatchTable()
 {
     for (unsigned byte = 0; byte < 256; ++byte) {
-        TScanner scanner = &TSynPythonSyn::ScanSymbol;
+        TScanner scanner = &Bound<&TSynPythonSyn::ScanSymbol>;
         switch (byte) {
-        case 0: scanner = &TSynPythonSyn::ScanLineEnd; break;
-        case '\n': scanner = &TSynPythonSyn::ScanLineFeed; break;
-        case '\r': scanner = &TSynPythonSyn::ScanCarriageReturn; break;
-        case '"': scanner = &TSynPythonSyn::ScanDoubleQuoted; break;
-        case '#': scanner = &TSynPythonSyn::ScanComment; break;
-        case '\'': scanner = &TSynPythonSyn::ScanSingleQuoted; break;
-        case '<': scanner = &TSynPythonSyn::ScanLess; break;
-        case '>': scanner = &TSynPythonSyn::ScanGreater; break;
-        case 'R': case 'r': scanner = &TSynPythonSyn::ScanRawPrefix; break;
-        case 'U': case 'u': scanner = &TSynPythonSyn::ScanUnicodePrefix; break;
-        case '$': case '?': case '@': scanner = &TSynPythonSyn::ScanUnknown; break;
-        case '.': scanner = &TSynPythonSyn::ScanNumber; break;
+        case 0: scanner = &Bound<&TSynPythonSyn::ScanLineEnd>; break;
+        case '\n': scanner = &Bound<&TSynPythonSyn::ScanLineFeed>; break;
+        case '\r': scanner = &Bound<&TSynPythonSyn::ScanCarriageReturn>; break;
+        case '"': scanner = &Bound<&TSynPythonSyn::ScanDoubleQuoted>; break;
+        case '#': scanner = &Bound<&TSynPythonSyn::ScanComment>; break;
+        case '\'': scanner = &Bound<&TSynPythonSyn::ScanSingleQuoted>; break;
+        case '<': scanner = &Bound<&TSynPythonSyn::ScanLess>; break;
+        case '>': scanner = &Bound<&TSynPythonSyn::ScanGreater>; break;
+        case 'R': case 'r': scanner = &Bound<&TSynPythonSyn::ScanRawPrefix>; break;
+        case 'U': case 'u': scanner = &Bound<&TSynPythonSyn::ScanUnicodePrefix>; break;
+        case '$': case '?': case '@': scanner = &Bound<&TSynPythonSyn::ScanUnknown>; break;
+        case '.': scanner = &Bound<&TSynPythonSyn::ScanNumber>; break;
         default:
             if (BlankBytes[byte])
-                scanner = &TSynPythonSyn::ScanBlanks;
+                scanner = &Bound<&TSynPythonSyn::ScanBlanks>;
             else if (IsDigitByte(byte))
-                scanner = &TSynPythonSyn::ScanNumber;
+                scanner = &Bound<&TSynPythonSyn::ScanNumber>;
             else if (IsAsciiLetter(byte) || byte == '_')
-                scanner = &TSynPythonSyn::ScanWord;
+                scanner = &Bound<&TSynPythonSyn::ScanWord>;
             else if (byte >= 127)
-                scanner = &TSynPythonSyn::ScanUnknown;
+                scanner = &Bound<&TSynPythonSyn::ScanUnknown>;
         }
         DispatchTable[byte] = scanner;
     }
@@ -253,10 +275,7 @@ void TSynPythonSyn::ScanLineEnd()
 void TSynPythonSyn::ScanBlanks()
 {
     CurrentToken = tkSpace;
-    const char *position = LineText + ScanPosition + 1;
-    while (In(BlankBytes, *position))
-        ++position;
-    ScanPosition = static_cast<std::int32_t>(position - LineText);
+    ScanPosition = static_cast<std::int32_t>(SkipWhile(BlankBytes, LineText + ScanPosition + 1) - LineText);
 }
 
 void TSynPythonSyn::ScanLineFeed()
@@ -274,10 +293,7 @@ void TSynPythonSyn::ScanCarriageReturn()
 void TSynPythonSyn::ScanComment()
 {
     CurrentToken = tkComment;
-    const char *position = LineText + ScanPosition + 1;
-    while (!In(LineEndBytes, *position))
-        ++position;
-    ScanPosition = static_cast<std::int32_t>(position - LineText);
+    ScanPosition = static_cast<std::int32_t>(SkipWhile(CommentBytes, LineText + ScanPosition + 1) - LineText);
 }
 
 void TSynPythonSyn::ScanLess()
@@ -299,7 +315,8 @@ void TSynPythonSyn::ScanSymbol()
     ++ScanPosition;
 }
 
-void TSynPythonSyn::ScanWord()
+// Takes ClassifyWord in: a word is every fourth token.
+[[gnu::flatten]] void TSynPythonSyn::ScanWord()
 {
     CurrentToken = ClassifyWord(LineText + ScanPosition);
     ScanPosition += WordLength;
@@ -312,7 +329,7 @@ void TSynPythonSyn::ScanUnknown()
     for (;;) {
         const unsigned char byte = LineText[ScanPosition];
         const bool continuation = byte >= 128 && byte <= 191;
-        if (!continuation && (byte == 0 || DispatchTable[byte] != &TSynPythonSyn::ScanUnknown))
+        if (!continuation && (byte == 0 || DispatchTable[byte] != &Bound<&TSynPythonSyn::ScanUnknown>))
             break;
         ++ScanPosition;
     }
@@ -352,7 +369,7 @@ void TSynPythonSyn::ScanQuoted(char quote, TRangeState tripleState)
         for (;;) {
             ScanPosition = SkipStringBytes(LineText, ScanPosition, quote);
             const char c = LineText[ScanPosition];
-            if (In(LineEndBytes, c)) // the state stays: the next line goes on with the string
+            if (IsLineEnd(c)) // the state stays: the next line goes on with the string
                 return;
             if (c == quote && LineText[ScanPosition + 1] == quote && LineText[ScanPosition + 2] == quote) {
                 CurrentRange = rsUnKnown;
@@ -369,7 +386,7 @@ void TSynPythonSyn::ScanQuoted(char quote, TRangeState tripleState)
         const char c = LineText[ScanPosition];
         if (c == quote)
             break;
-        if (In(LineEndBytes, c)) {
+        if (IsLineEnd(c)) {
             if (LineText[ScanPosition - 1] == '\\') {
                 ContinuationQuote = quote;
                 CurrentRange = rsMultilineString3;
@@ -415,7 +432,7 @@ void TSynPythonSyn::ContinueString(char quote)
         for (;;) {
             ScanPosition = SkipStringBytes(LineText, ScanPosition, quote);
             const char c = LineText[ScanPosition];
-            if (In(LineEndBytes, c)) // tested first: a quote that is still NUL closes nothing
+            if (IsLineEnd(c)) // tested first: a quote that is still NUL closes nothing
                 break;
             if (c == quote) {
                 ++ScanPosition;
@@ -432,7 +449,7 @@ void TSynPythonSyn::ContinueString(char quote)
     for (;;) {
         ScanPosition = SkipStringBytes(LineText, ScanPosition, quote);
         const char c = LineText[ScanPosition];
-        if (In(LineEndBytes, c)) // the token ends before it, the state stays
+        if (IsLineEnd(c)) // the token ends before it, the state stays
             return;
         if (c == '\\' && QuoteEscapedAt(ScanPosition, quote)) {
             ScanPosition += 2;

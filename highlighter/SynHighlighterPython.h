@@ -64,7 +64,7 @@ public:
         start = LineText + TokenStartPosition;
         length = ScanPosition - TokenStartPosition;
     }
-    TSynHighlighterAttributes *TokenStyle() const override;
+    TSynHighlighterAttributes *TokenStyle() const override { return this->*AttributeOfKind[CurrentToken]; }
     std::int32_t TokenKindCode() const override { return CurrentToken; }
     std::int32_t TokenStart() const override { return TokenStartPosition; }
     void NextToken() override;
@@ -80,7 +80,12 @@ public:
     static const TWordTable &WordTable();
 
 private:
-    using TScanner = void (TSynPythonSyn::*)();
+    // A scanner of this class, run on the instance whose table holds it. Plain
+    // functions rather than member pointers: a call through the table is one load
+    // and one indirect call, with no adjustment of the object.
+    using TScanner = void (*)(TSynPythonSyn &);
+    template <void (TSynPythonSyn::*Scanner)()>
+    static void Bound(TSynPythonSyn &self);
 
     void BuildDispatchTable();
 
@@ -93,6 +98,7 @@ private:
     void ScanGreater();
     void ScanSymbol();
     void ScanWord();
+    TtkTokenKind LookUpWord(const char *start, std::int32_t length) const;
     void ScanUnknown();
 
     void ScanSingleQuoted();
@@ -132,6 +138,17 @@ public:
     TSynHighlighterAttributes *ErrorAttri;
 
 private:
+    // The attribute field of each token kind; the line end has none.
+    TSynHighlighterAttributes *const NoAttribute = nullptr;
+    static constexpr TSynHighlighterAttributes *const TSynPythonSyn::*AttributeOfKind[] = {
+        &TSynPythonSyn::CommentAttri, &TSynPythonSyn::IdentifierAttri, &TSynPythonSyn::KeyAttri,
+        &TSynPythonSyn::NoAttribute, &TSynPythonSyn::NumberAttri, &TSynPythonSyn::SpaceAttri,
+        &TSynPythonSyn::StringAttri, &TSynPythonSyn::SymbolAttri, &TSynPythonSyn::NonKeyAttri,
+        &TSynPythonSyn::DocStringAttri, &TSynPythonSyn::SystemAttri, &TSynPythonSyn::HexAttri,
+        &TSynPythonSyn::OctalAttri, &TSynPythonSyn::FloatAttri, &TSynPythonSyn::ErrorAttri,
+    };
+    static_assert(std::size(AttributeOfKind) == tkUnknown + 1);
+
     // Invariant: 0 <= TokenStartPosition <= ScanPosition <= index of the sentinel.
     std::int32_t ScanPosition = 0;
     std::int32_t WordLength = 0;

@@ -76,8 +76,10 @@ private slots:
     void listenersComeAndGo();
     void destructionTellsTheEditorsStillUsingIt();
     void inheritedAnswers();
-    void sortedListFindsIgnoringCase_data();
-    void sortedListFindsIgnoringCase();
+    void sortedListFindsIgnoringCaseOrExactly_data();
+    void sortedListFindsIgnoringCaseOrExactly();
+    void sortedListFindsAmongManyAndLongTexts_data();
+    void sortedListFindsAmongManyAndLongTexts();
 };
 
 void SynEditHighlighterTest::registrationSortsByStorageName()
@@ -228,34 +230,86 @@ void SynEditHighlighterTest::inheritedAnswers()
     QCOMPARE(highlighter.DefaultFilter(), std::string("Fichiers Python (*.py)|*.py"));
 }
 
-void SynEditHighlighterTest::sortedListFindsIgnoringCase_data()
+void SynEditHighlighterTest::sortedListFindsIgnoringCaseOrExactly_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("found"); // the value of the entry found, -1 for none
-    QTest::newRow("exact") << QByteArray("beta") << 2;
-    QTest::newRow("other case") << QByteArray("BeTa") << 2;
-    QTest::newRow("first") << QByteArray("ALPHA") << 1;
-    QTest::newRow("last") << QByteArray("zeta") << 4;
-    QTest::newRow("underscore") << QByteArray("_x") << 3;
-    QTest::newRow("prefix of an entry") << QByteArray("bet") << -1;
-    QTest::newRow("entry is a prefix") << QByteArray("betas") << -1;
-    QTest::newRow("longer than every entry") << QByteArray("alphabetically") << -1;
-    QTest::newRow("empty") << QByteArray() << -1;
-    QTest::newRow("high bytes") << QByteArray("\xc3\xa9") << -1;
+    QTest::addColumn<int>("foundExactly");
+    QTest::newRow("exact") << QByteArray("Beta") << 2 << 2;
+    QTest::newRow("other case") << QByteArray("BeTa") << 2 << -1;
+    QTest::newRow("first") << QByteArray("ALPHA") << 1 << -1;
+    QTest::newRow("last") << QByteArray("zeta") << 4 << 4;
+    QTest::newRow("underscore") << QByteArray("_x") << 3 << 3;
+    QTest::newRow("long, other case") << QByteArray("Alphabetical") << 5 << -1;
+    QTest::newRow("long, exact") << QByteArray("alphabetical") << 5 << 5;
+    QTest::newRow("prefix of an entry") << QByteArray("bet") << -1 << -1;
+    QTest::newRow("entry is a prefix") << QByteArray("betas") << -1 << -1;
+    QTest::newRow("longer than every entry") << QByteArray("alphabetically") << -1 << -1;
+    QTest::newRow("empty") << QByteArray() << -1 << -1;
+    QTest::newRow("high bytes") << QByteArray("\xc3\xa9") << -1 << -1;
 }
 
-void SynEditHighlighterTest::sortedListFindsIgnoringCase()
+void SynEditHighlighterTest::sortedListFindsIgnoringCaseOrExactly()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, found);
+    QFETCH(int, foundExactly);
     SortedStringList<int> list;
     list.Add("zeta", 4);
     list.Add("Beta", 2);
     list.Add("_x", 3);
     list.Add("alpha", 1);
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, list.Add("ZETA", 5));
-    QCOMPARE(list.Count(), std::size_t(4));
+    list.Add("alphabetical", 5);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, list.Add("ZETA", 6));
+    QCOMPARE(list.Count(), std::size_t(5));
     const auto *entry = list.Find(text.constData(), text.size());
+    QCOMPARE(entry ? entry->Object : -1, found);
+    const auto *exact = list.FindExact(text.constData(), text.size());
+    QCOMPARE(exact ? exact->Object : -1, foundExactly);
+}
+
+// Lengths on both sides of the 4 and 8 bytes that the search compares at once,
+// texts that agree in their first 8 bytes, and a first letter shared by more
+// entries than the search takes in fixed steps.
+void SynEditHighlighterTest::sortedListFindsAmongManyAndLongTexts_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("length"); // of the text to find; the bytes after it are not part of it
+    QTest::addColumn<int>("found");
+    QTest::newRow("1 byte") << QByteArray("Q") << 1 << 1;
+    QTest::newRow("3 bytes") << QByteArray("qRs") << 3 << 3;
+    QTest::newRow("4 bytes") << QByteArray("QRST") << 4 << 4;
+    QTest::newRow("7 bytes") << QByteArray("qrstuvW") << 7 << 7;
+    QTest::newRow("8 bytes") << QByteArray("QRSTUVWX") << 8 << 8;
+    QTest::newRow("9 bytes") << QByteArray("qrstuvwxY") << 9 << 9;
+    QTest::newRow("5 bytes, none") << QByteArray("qrstu") << 5 << -1;
+    QTest::newRow("the rest is not looked at") << QByteArray("qrstXYZ") << 4 << 4;
+    QTest::newRow("2 of 3 bytes") << QByteArray("qrs") << 2 << 2;
+    QTest::newRow("same 8 bytes, first") << QByteArray("Shared_Prefix_A") << 15 << 20;
+    QTest::newRow("same 8 bytes, second") << QByteArray("shared_prefix_b") << 15 << 21;
+    QTest::newRow("same 8 bytes, the 8 alone") << QByteArray("SHARED_P") << 8 << 22;
+    QTest::newRow("same 8 bytes, none") << QByteArray("shared_prefix_c") << 15 << -1;
+    QTest::newRow("crowded, first") << QByteArray("KA") << 2 << 100;
+    QTest::newRow("crowded, middle") << QByteArray("kL") << 2 << 111;
+    QTest::newRow("crowded, last") << QByteArray("KT") << 2 << 119;
+    QTest::newRow("crowded, none after") << QByteArray("ku") << 2 << -1;
+    QTest::newRow("crowded, none between") << QByteArray("kaa") << 3 << -1;
+}
+
+void SynEditHighlighterTest::sortedListFindsAmongManyAndLongTexts()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, length);
+    QFETCH(int, found);
+    SortedStringList<int> list;
+    for (int i : {1, 2, 3, 4, 7, 8, 9})
+        list.Add(std::string("qrstuvwxy", i), i);
+    list.Add("shared_prefix_a", 20);
+    list.Add("shared_prefix_b", 21);
+    list.Add("shared_p", 22);
+    for (int i = 0; i < 20; ++i)
+        list.Add(std::string{'k', static_cast<char>('a' + i)}, 100 + i);
+    const auto *entry = list.Find(text.constData(), length);
     QCOMPARE(entry ? entry->Object : -1, found);
 }
 
