@@ -70,7 +70,10 @@ void WalkLikeAnEditor(benchmark::State &state, const Corpus &corpus)
         return;
     }
     TSynPythonSyn python;
-    TSynCustomHighlighter &highlighter = python;
+    // Read back through a volatile pointer, as an editor holds it: the compiler
+    // cannot see the class and must make the real virtual calls.
+    TSynCustomHighlighter *volatile held = &python;
+    TSynCustomHighlighter &highlighter = *held;
     std::int64_t tokens = 0;
     for (auto _ : state) {
         for (const auto &lines : corpus.files) {
