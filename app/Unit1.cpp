@@ -439,8 +439,10 @@ void TForm1::openModule()
     const std::optional<QString> path = Dialogs::Current().OpenFile(OpenDialog1);
     if (!path)
         return;
-    LastOpenedFile = *path;
     ReadModuleLines(*path);
+    // Only a file that was read becomes the one Save writes to: a file that could
+    // not be read must not be overwritten by the module still in the editor.
+    LastOpenedFile = *path;
     AddToHistory(LastOpenedFile);
     RunCodeAnalyser(*ui->SynEdit1, *ui->modules, *ui->classes, ScanVariant::Load);
     showCodingPage();

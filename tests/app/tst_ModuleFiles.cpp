@@ -395,7 +395,7 @@ void ModuleFilesTest::openFailureNamesTheFileOnly()
     }
     const auto form = startWithModule();
     State expected = stateOf(*form);
-    expected.currentFile = expected.panel = expected.lastOpened = locked;
+    expected.currentFile = expected.panel = locked;
     {
         PermissionsEnforced asUser;
         OpenModule(*form, env->dialogs, locked);
@@ -405,6 +405,13 @@ void ModuleFilesTest::openFailureNamesTheFileOnly()
         QCOMPARE(env->dialogs.Texts("error").first(), error);
     QCOMPARE(stateOf(*form), expected);
     QCOMPARE(ReadBytes(env->HistoryFile()), HistoryFileContent(expected.history));
+    // Save still writes the module where it came from, never over the file not read.
+    form->ui->MenuItem4->trigger();
+    QCOMPARE(ReadBytes(env->Path("a.py")), QByteArray("xa = 1\n"));
+    if (exists) {
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(ReadBytes(locked), QByteArray("secret = 1\n"));
+    }
 }
 
 void ModuleFilesTest::openWithUnwritableHistory()
