@@ -221,8 +221,7 @@ void TForm1::runFirstSetUp()
     storeSettingsValue(QStringLiteral("pypath.txt"), ui->Memo1->toPlainText());
     ui->Memo3->setPlainText(settingsFolder + QStringLiteral("projects"));
     storeSettingsValue(QStringLiteral("project.txt"), ui->Memo3->toPlainText());
-    for (const QByteArray &line : ui->SynEdit1->Lines())
-        ui->SynEdit2->AddLine(line);
+    ui->SynEdit2->AddLines(ui->SynEdit1->Lines());
     ui->PageControl1->setCurrentWidget(ui->Tools);
 }
 
@@ -244,10 +243,12 @@ void TForm1::ReadModuleLines(const QString &path)
     ui->SynEdit1->ClearAll();
     ui->SynEdit1->ClearLines();
     // The end test follows the first read, so an empty file gives one empty line.
+    QList<QByteArray> moduleLines;
     do {
         LineBuffer = sourceFile.ReadLine();
-        ui->SynEdit1->AddLine(LineBuffer);
+        moduleLines.append(LineBuffer);
     } while (!sourceFile.AtEnd());
+    ui->SynEdit1->AddLines(moduleLines);
     setModuleTitle(path);
 }
 

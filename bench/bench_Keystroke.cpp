@@ -3,38 +3,17 @@
 // and function lists and the status bar's text length together.
 #include "Application.h"
 #include "PythonModule.h"
+#include "SettingsFolder.h"
 #include "TSynEdit.h"
 #include "Unit1.h"
 #include "ui_Unit1.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// A settings folder with every settings file, so the window starts without a dialog.
-class SettingsFolder {
-public:
-    SettingsFolder()
-    {
-        qputenv("OMBRIX_SYSCONFDIR", dir.path().toUtf8());
-        const QString folder = dir.path() + QStringLiteral("/Ombrix/");
-        QDir().mkpath(folder);
-        for (const char *name : {"pypath.txt", "filee.txt", "project.txt", "history.txt"}) {
-            QFile file(folder + QLatin1String(name));
-            if (!file.open(QIODevice::WriteOnly))
-                qFatal("cannot write the settings file %s", name);
-        }
-    }
-
-private:
-    QTemporaryDir dir;
-};
 
 void sendKey(QWidget &widget, int key, const QString &text)
 {

@@ -165,12 +165,22 @@ void TSynEdit::changeDirectly(Change &&change)
     --directDepth;
 }
 
-void TSynEdit::AddLine(const QByteArray &line)
+void TSynEdit::AddLine(const QByteArray &line) { AddLines({line}); }
+
+void TSynEdit::AddLines(const QList<QByteArray> &lines)
 {
+    if (lines.isEmpty())
+        return;
+    // One append for all: a module read line by line would otherwise pay a
+    // whole editing operation per line.
+    QByteArray bytes = noLines ? QByteArray() : QByteArrayLiteral("\n");
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        if (index > 0)
+            bytes += '\n';
+        bytes += withLfLineEnds(lines[index]);
+    }
     changeDirectly([&] {
-        if (!noLines)
-            appendBytes(*this, "\n");
-        appendBytes(*this, withLfLineEnds(line));
+        appendBytes(*this, bytes);
         noLines = false;
     });
 }

@@ -27,7 +27,7 @@
 //
 // OnChange comes once after each editing step recorded for undo; OnStatusChange
 // once per operation with what it changed. Both are synchronous. Direct line
-// operations (AddLine, ClearLines, SetText, LoadFromFile) record no undo step,
+// operations (AddLine(s), ClearLines, SetText, LoadFromFile) record no undo step,
 // raise no OnChange and leave the modified mark as it is.
 class TSynEdit : public QsciScintilla {
     Q_OBJECT
@@ -46,6 +46,7 @@ public:
     QByteArray Line(int index) const;
     QList<QByteArray> Lines() const;
     void AddLine(const QByteArray &line);
+    void AddLines(const QList<QByteArray> &lines);
     void ClearLines();
 
     // Every line followed by LF; no lines give "".

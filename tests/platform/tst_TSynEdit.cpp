@@ -63,6 +63,12 @@ void TSynEditTest::noLinesDiffersFromOneEmptyLine()
     QCOMPARE(editor.LineCount(), 0);
     QCOMPARE(editor.Text(), QByteArray());
 
+    editor.AddLines({"", "c", ""});
+    QCOMPARE(editor.Lines(), (QList<QByteArray>{"", "c", ""}));
+    editor.AddLines({});
+    QCOMPARE(editor.LineCount(), 3);
+    editor.ClearLines();
+
     // Typing into an editor without lines gives it one.
     editor.show();
     QTest::keyClicks(&editor, "x");
@@ -280,6 +286,7 @@ void TSynEditTest::changeEventPerStep_data()
     row("caret and selection moves", Nothing,
         Steps({Key(Qt::Key_Down), Key(Qt::Key_Right, Qt::ShiftModifier), Select(1, 4)}), 0, "abc\ndef\n");
     row("add line", Nothing, [](TSynEdit &e) { e.AddLine("g"); }, 0, "abc\ndef\ng\n");
+    row("add lines", Nothing, [](TSynEdit &e) { e.AddLines({"g", "h\r\ni"}); }, 0, "abc\ndef\ng\nh\ni\n");
     row("clear lines", Nothing, [](TSynEdit &e) { e.ClearLines(); }, 0, "");
     row("set text", Nothing, [](TSynEdit &e) { e.SetText("z"); }, 0, "z\n");
     row("typing in a read-only editor", [](TSynEdit &e) { e.SetReadOnly(true); }, Keys("x"), 0, "abc\ndef\n");
