@@ -1,17 +1,14 @@
 // One typed character in the main editor of a real main window holding a
 // 100 000-line module: the editor's own work (key handling, repaint), the class
 // and function lists and the status bar's text length together.
-#include "Application.h"
 #include "PythonModule.h"
-#include "SettingsFolder.h"
 #include "TSynEdit.h"
 #include "Unit1.h"
+#include "WindowBenchmark.h"
 #include "ui_Unit1.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -81,14 +78,4 @@ BENCHMARK_CAPTURE(keystroke, apostrophe_in_comment, "# width", '\'', Work::Every
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    Application::SetTitle(QStringLiteral("Ombrix"));
-    const SettingsFolder settings;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return RunWindowBenchmarks(argc, argv); }

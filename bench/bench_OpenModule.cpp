@@ -1,18 +1,15 @@
 // Opening a 100 000-line module: the program started with it as argument, and
 // the module read into a running window as Open reads it (lines, then the class
 // and function lists).
-#include "Application.h"
 #include "CodeAnalyser.h"
 #include "PythonModule.h"
-#include "SettingsFolder.h"
 #include "Unit1.h"
+#include "WindowBenchmark.h"
 #include "ui_Unit1.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -58,14 +55,4 @@ void openModule(benchmark::State &state)
 BENCHMARK(startWithModule)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(openModule)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    Application::SetTitle(QStringLiteral("Ombrix"));
-    const SettingsFolder settings;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return RunWindowBenchmarks(argc, argv); }

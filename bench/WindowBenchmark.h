@@ -1,8 +1,15 @@
 #pragma once
 
+// What the benchmarks of a whole main window share: an offscreen application
+// and a settings folder of their own.
+#include "Application.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 
 // A settings folder with every settings file, so the window starts without a dialog.
 class SettingsFolder {
@@ -22,3 +29,16 @@ public:
 private:
     QTemporaryDir dir;
 };
+
+// The main() of a window benchmark.
+inline int RunWindowBenchmarks(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    Application::SetTitle(QStringLiteral("Ombrix"));
+    const SettingsFolder settings;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
