@@ -243,6 +243,8 @@ void StartUpTest::applyStoresExactValues_data()
     QTest::newRow("python, empty") << "BitBtn14" << "FileNameEdit2" << "Memo1" << "pypath.txt" << "";
     QTest::newRow("korvel") << "BitBtn15" << "FileNameEdit1" << "Memo2" << "filee.txt" << "/opt/k v/korvel";
     QTest::newRow("projects") << "BitBtn16" << "DirectoryEdit2" << "Memo3" << "project.txt" << "/home/u/p";
+    QTest::newRow("no-break space") << "BitBtn14" << "FileNameEdit2" << "Memo1" << "pypath.txt"
+                                    << QString::fromUtf8("/opt/my\u00a0python");
 }
 
 void StartUpTest::applyStoresExactValues()
@@ -258,11 +260,11 @@ void StartUpTest::applyStoresExactValues()
         form->findChild<TEditButton *>(field)->SetText(value);
         form->findChild<QAbstractButton *>(button)->click();
         QCOMPARE(ReadBytes(settingsFile(file)), value.toUtf8());
-        QCOMPARE(form->findChild<QPlainTextEdit *>(memo)->toPlainText(), value);
+        QCOMPARE(form->findChild<QPlainTextEdit *>(memo)->document()->toRawText(), value);
     }
     // After a restart the memo and the variable hold exactly the value.
     const auto form = start();
-    QCOMPARE(form->findChild<QPlainTextEdit *>(memo)->toPlainText(), value);
+    QCOMPARE(form->findChild<QPlainTextEdit *>(memo)->document()->toRawText(), value);
     const QString variable = file == "pypath.txt" ? form->PythonPath
                              : file == "filee.txt" ? form->KorvelPath
                                                    : form->ProjectsRoot;
