@@ -18,6 +18,7 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 TForm1 *Form1 = nullptr;
 
@@ -243,13 +244,16 @@ void TForm1::ReadModuleLines(const QString &path)
     TextFileReader sourceFile(path);
     ui->SynEdit1->ClearAll();
     ui->SynEdit1->ClearLines();
-    // The end test follows the first read, so an empty file gives one empty line.
-    QList<QByteArray> moduleLines;
-    do {
-        LineBuffer = sourceFile.ReadLine();
-        moduleLines.append(LineBuffer);
-    } while (!sourceFile.AtEnd());
-    ui->SynEdit1->AddLines(moduleLines);
+    {
+        QList<QByteArray> moduleLines;
+        // Also when a read fails: the editor keeps the lines read before it.
+        const auto addReadLines = qScopeGuard([&] { ui->SynEdit1->AddLines(moduleLines); });
+        // The end test follows the first read, so an empty file gives one empty line.
+        do {
+            LineBuffer = sourceFile.ReadLine();
+            moduleLines.append(LineBuffer);
+        } while (!sourceFile.AtEnd());
+    }
     setModuleTitle(path);
 }
 
