@@ -8,6 +8,7 @@
 #include "ErrorGuard.h"
 #include "HistoryFileContent.h"
 #include "ListEntries.h"
+#include "LiteralWindowTitle.h"
 #include "MemoText.h"
 #include "ModuleTitle.h"
 #include "Resources.h"
@@ -260,7 +261,7 @@ void TForm1::ReadModuleLines(const QString &path)
 void TForm1::setModuleTitle(const QString &path)
 {
     Application::SetTitle(ModuleTitle(path));
-    setWindowTitle(Application::Title());
+    setWindowTitle(LiteralWindowTitle(Application::Title()));
 }
 
 void TForm1::BitBtn14Click(QObject *)

@@ -21,6 +21,8 @@ private slots:
     void startWithAFileOpensItAndLoadsTheSettings();
     void argumentLineEnds_data();
     void argumentLineEnds();
+    void titleShowsTheFileName_data();
+    void titleShowsTheFileName();
     void missingArgumentFileSkipsTheSettings();
     void emptyArgumentNamesNoFile();
     void longArgumentPathOpensTheWholePath();
@@ -159,6 +161,30 @@ void StartUpTest::argumentLineEnds()
     WriteBytes(modules.filePath("m.py"), content);
     const auto form = start({modules.filePath("m.py")});
     QCOMPARE(form->ui->SynEdit1->Lines(), lines);
+}
+
+void StartUpTest::titleShowsTheFileName_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain") << "m.py" << "m.py ~ Ombrix";
+    QTest::newRow("backslash") << "old\\m.py" << "m.py ~ Ombrix";
+    // Qt would take "[*]" for the place of its modified mark and drop it.
+    QTest::newRow("modified-mark placeholder") << "m[*].py" << "m[*].py ~ Ombrix";
+}
+
+// The title the window manager shows, not only the one the window was given.
+void StartUpTest::titleShowsTheFileName()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, title);
+    writeAllSettings();
+    QTemporaryDir modules;
+    WriteBytes(modules.filePath(fileName), "x = 1\n");
+    const auto form = start({modules.filePath(fileName)});
+    form->winId();
+    QCOMPARE(Application::Title(), title);
+    QCOMPARE(form->windowHandle()->title(), title);
 }
 
 void StartUpTest::missingArgumentFileSkipsTheSettings()
