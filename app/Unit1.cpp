@@ -8,6 +8,8 @@
 #include "ErrorGuard.h"
 #include "HistoryFileContent.h"
 #include "ListEntries.h"
+#include "LiteralWindowTitle.h"
+#include "MemoText.h"
 #include "ModuleTitle.h"
 #include "Resources.h"
 #include "TextFile.h"
@@ -17,6 +19,7 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 TForm1 *Form1 = nullptr;
 
@@ -199,9 +202,9 @@ void TForm1::loadSavedSettings()
     ui->Memo1->setPlainText(settingsValue(QStringLiteral("pypath.txt")));
     ui->Memo2->setPlainText(settingsValue(QStringLiteral("filee.txt")));
     ui->Memo3->setPlainText(settingsValue(QStringLiteral("project.txt")));
-    PythonPath = ui->Memo1->toPlainText();
-    KorvelPath = ui->Memo2->toPlainText();
-    ProjectsRoot = ui->Memo3->toPlainText();
+    PythonPath = MemoText(*ui->Memo1);
+    KorvelPath = MemoText(*ui->Memo2);
+    ProjectsRoot = MemoText(*ui->Memo3);
 }
 
 void TForm1::runFirstSetUp()
@@ -218,9 +221,9 @@ void TForm1::runFirstSetUp()
     Dialogs::Current().Message(QStringLiteral("Main Directory not found but created ") + settingsFolder
                                + QStringLiteral("please do not erase that directory. You have to configure "
                                                 "your application before using it."));
-    storeSettingsValue(QStringLiteral("pypath.txt"), ui->Memo1->toPlainText());
+    storeSettingsValue(QStringLiteral("pypath.txt"), MemoText(*ui->Memo1));
     ui->Memo3->setPlainText(settingsFolder + QStringLiteral("projects"));
-    storeSettingsValue(QStringLiteral("project.txt"), ui->Memo3->toPlainText());
+    storeSettingsValue(QStringLiteral("project.txt"), MemoText(*ui->Memo3));
     ui->SynEdit2->AddLines(ui->SynEdit1->Lines());
     ui->PageControl1->setCurrentWidget(ui->Tools);
 }
@@ -242,41 +245,44 @@ void TForm1::ReadModuleLines(const QString &path)
     TextFileReader sourceFile(path);
     ui->SynEdit1->ClearAll();
     ui->SynEdit1->ClearLines();
-    // The end test follows the first read, so an empty file gives one empty line.
-    QList<QByteArray> moduleLines;
-    do {
-        LineBuffer = sourceFile.ReadLine();
-        moduleLines.append(LineBuffer);
-    } while (!sourceFile.AtEnd());
-    ui->SynEdit1->AddLines(moduleLines);
+    {
+        QList<QByteArray> moduleLines;
+        // Also when a read fails: the editor keeps the lines read before it.
+        const auto addReadLines = qScopeGuard([&] { ui->SynEdit1->AddLines(moduleLines); });
+        // The end test follows the first read, so an empty file gives one empty line.
+        do {
+            LineBuffer = sourceFile.ReadLine();
+            moduleLines.append(LineBuffer);
+        } while (!sourceFile.AtEnd());
+    }
     setModuleTitle(path);
 }
 
 void TForm1::setModuleTitle(const QString &path)
 {
     Application::SetTitle(ModuleTitle(path));
-    setWindowTitle(Application::Title());
+    setWindowTitle(LiteralWindowTitle(Application::Title()));
 }
 
 void TForm1::BitBtn14Click(QObject *)
 {
     ui->Memo1->setPlainText(ui->FileNameEdit2->Text());
-    storeSettingsValue(QStringLiteral("pypath.txt"), ui->Memo1->toPlainText());
-    PythonPath = ui->Memo1->toPlainText();
+    storeSettingsValue(QStringLiteral("pypath.txt"), MemoText(*ui->Memo1));
+    PythonPath = MemoText(*ui->Memo1);
 }
 
 void TForm1::BitBtn15Click(QObject *)
 {
     KorvelPath = ui->FileNameEdit1->Text();
     ui->Memo2->setPlainText(KorvelPath);
-    storeSettingsValue(QStringLiteral("filee.txt"), ui->Memo2->toPlainText());
+    storeSettingsValue(QStringLiteral("filee.txt"), MemoText(*ui->Memo2));
 }
 
 void TForm1::BitBtn16Click(QObject *)
 {
     ProjectsRoot = ui->DirectoryEdit2->Text();
     ui->Memo3->setPlainText(ProjectsRoot);
-    storeSettingsValue(QStringLiteral("project.txt"), ui->Memo3->toPlainText());
+    storeSettingsValue(QStringLiteral("project.txt"), MemoText(*ui->Memo3));
 }
 
 bool TForm1::refusesEmptyPythonPath() const
@@ -310,7 +316,7 @@ void TForm1::startUnlessRunning(const QString &commandLine)
 
 void TForm1::BitBtn2Click(QObject *)
 {
-    PythonPath = ui->Memo1->toPlainText();
+    PythonPath = MemoText(*ui->Memo1);
     ui->SynEdit1->SaveToFile(RunFile);
     // Never turned off again: from now on every launch waits for its child.
     Process1.SetOptions(Process1.Options() | poWaitOnExit);
@@ -323,14 +329,14 @@ void TForm1::BitBtn2Click(QObject *)
 
 void TForm1::MenuItem15Click(QObject *)
 {
-    PythonPath = ui->Memo1->toPlainText();
+    PythonPath = MemoText(*ui->Memo1);
     ui->SynEdit1->SaveToFile(RunFile);
     start(runCommandLine());
 }
 
 void TForm1::BitBtn3Click(QObject *)
 {
-    PythonPath = ui->Memo1->toPlainText();
+    PythonPath = MemoText(*ui->Memo1);
     ui->SynEdit2->SetText(DebugCopy(ui->SynEdit1->Text()));
     // The editor's text has LF line ends whatever the module's file had.
     WriteWholeFile(DebugFile, ui->SynEdit2->Text());
@@ -344,7 +350,7 @@ void TForm1::MenuItem16Click(QObject *Sender) { BitBtn3Click(Sender); }
 
 void TForm1::BitBtn1Click(QObject *)
 {
-    PythonPath = ui->Memo1->toPlainText();
+    PythonPath = MemoText(*ui->Memo1);
     if (refusesEmptyPythonPath())
         return;
     start(PythonPath);
@@ -352,7 +358,7 @@ void TForm1::BitBtn1Click(QObject *)
 
 void TForm1::MenuItem17Click(QObject *)
 {
-    PythonPath = ui->Memo1->toPlainText();
+    PythonPath = MemoText(*ui->Memo1);
     start(PythonPath);
 }
 

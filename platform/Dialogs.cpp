@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include "Application.h"
+#include "LiteralWindowTitle.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -12,18 +13,19 @@ namespace {
 
 QWidget *dialogParent() { return QApplication::activeWindow(); }
 
+QString caption() { return LiteralWindowTitle(Application::Title()); }
+
 class QtDialogs final : public Dialogs {
 public:
     void Message(const QString &text) override
     {
-        QMessageBox box(QMessageBox::Information, Application::Title(), text, QMessageBox::Ok,
-                        dialogParent());
+        QMessageBox box(QMessageBox::Information, caption(), text, QMessageBox::Ok, dialogParent());
         box.exec();
     }
 
     bool Confirm(const QString &text) override
     {
-        QMessageBox box(QMessageBox::Question, Application::Title(), text,
+        QMessageBox box(QMessageBox::Question, caption(), text,
                         QMessageBox::Ok | QMessageBox::Cancel, dialogParent());
         box.setEscapeButton(QMessageBox::Cancel);
         return box.exec() == QMessageBox::Ok;
@@ -31,7 +33,7 @@ public:
 
     ErrorChoice Error(const QString &text) override
     {
-        QMessageBox box(QMessageBox::Critical, Application::Title(), text, QMessageBox::NoButton,
+        QMessageBox box(QMessageBox::Critical, caption(), text, QMessageBox::NoButton,
                         dialogParent());
         box.setInformativeText(QStringLiteral("Press OK to ignore and risk data corruption.\n"
                                               "Press Abort to kill the program."));

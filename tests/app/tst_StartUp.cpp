@@ -21,6 +21,8 @@ private slots:
     void startWithAFileOpensItAndLoadsTheSettings();
     void argumentLineEnds_data();
     void argumentLineEnds();
+    void titleShowsTheFileName_data();
+    void titleShowsTheFileName();
     void missingArgumentFileSkipsTheSettings();
     void emptyArgumentNamesNoFile();
     void longArgumentPathOpensTheWholePath();
@@ -161,6 +163,30 @@ void StartUpTest::argumentLineEnds()
     QCOMPARE(form->ui->SynEdit1->Lines(), lines);
 }
 
+void StartUpTest::titleShowsTheFileName_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain") << "m.py" << "m.py ~ Ombrix";
+    QTest::newRow("backslash") << "old\\m.py" << "m.py ~ Ombrix";
+    // Qt would take "[*]" for the place of its modified mark and drop it.
+    QTest::newRow("modified-mark placeholder") << "m[*].py" << "m[*].py ~ Ombrix";
+}
+
+// The title the window manager shows, not only the one the window was given.
+void StartUpTest::titleShowsTheFileName()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, title);
+    writeAllSettings();
+    QTemporaryDir modules;
+    WriteBytes(modules.filePath(fileName), "x = 1\n");
+    const auto form = start({modules.filePath(fileName)});
+    form->winId();
+    QCOMPARE(Application::Title(), title);
+    QCOMPARE(form->windowHandle()->title(), title);
+}
+
 void StartUpTest::missingArgumentFileSkipsTheSettings()
 {
     writeAllSettings();
@@ -243,6 +269,8 @@ void StartUpTest::applyStoresExactValues_data()
     QTest::newRow("python, empty") << "BitBtn14" << "FileNameEdit2" << "Memo1" << "pypath.txt" << "";
     QTest::newRow("korvel") << "BitBtn15" << "FileNameEdit1" << "Memo2" << "filee.txt" << "/opt/k v/korvel";
     QTest::newRow("projects") << "BitBtn16" << "DirectoryEdit2" << "Memo3" << "project.txt" << "/home/u/p";
+    QTest::newRow("no-break space") << "BitBtn14" << "FileNameEdit2" << "Memo1" << "pypath.txt"
+                                    << QString::fromUtf8("/opt/my\u00a0python");
 }
 
 void StartUpTest::applyStoresExactValues()
@@ -258,11 +286,11 @@ void StartUpTest::applyStoresExactValues()
         form->findChild<TEditButton *>(field)->SetText(value);
         form->findChild<QAbstractButton *>(button)->click();
         QCOMPARE(ReadBytes(settingsFile(file)), value.toUtf8());
-        QCOMPARE(form->findChild<QPlainTextEdit *>(memo)->toPlainText(), value);
+        QCOMPARE(form->findChild<QPlainTextEdit *>(memo)->document()->toRawText(), value);
     }
     // After a restart the memo and the variable hold exactly the value.
     const auto form = start();
-    QCOMPARE(form->findChild<QPlainTextEdit *>(memo)->toPlainText(), value);
+    QCOMPARE(form->findChild<QPlainTextEdit *>(memo)->document()->toRawText(), value);
     const QString variable = file == "pypath.txt" ? form->PythonPath
                              : file == "filee.txt" ? form->KorvelPath
                                                    : form->ProjectsRoot;
