@@ -245,6 +245,10 @@ void TForm1::ReadModuleLines(const QString &path)
     TextFileReader sourceFile(path);
     ui->SynEdit1->ClearAll();
     ui->SynEdit1->ClearLines();
+    // The editor no longer holds the module Save would write there; a caller
+    // names this file once it was read whole, so a read failing part-way never
+    // leaves Save aimed at the file opened before.
+    LastOpenedFile.clear();
     {
         QList<QByteArray> moduleLines;
         // Also when a read fails: the editor keeps the lines read before it.
@@ -465,7 +469,7 @@ void TForm1::MenuItem4Click(QObject *)
     if (!path)
         return;
     saveModule(*path);
-    setWindowTitle(*path);
+    setWindowTitle(LiteralWindowTitle(*path));
 }
 
 void TForm1::MenuItem8Click(QObject *)

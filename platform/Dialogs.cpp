@@ -15,11 +15,15 @@ QWidget *dialogParent() { return QApplication::activeWindow(); }
 
 QString caption() { return LiteralWindowTitle(Application::Title()); }
 
+// The texts name the user's files; a path is never markup.
+void showPlainText(QMessageBox &box) { box.setTextFormat(Qt::PlainText); }
+
 class QtDialogs final : public Dialogs {
 public:
     void Message(const QString &text) override
     {
         QMessageBox box(QMessageBox::Information, caption(), text, QMessageBox::Ok, dialogParent());
+        showPlainText(box);
         box.exec();
     }
 
@@ -27,6 +31,7 @@ public:
     {
         QMessageBox box(QMessageBox::Question, caption(), text,
                         QMessageBox::Ok | QMessageBox::Cancel, dialogParent());
+        showPlainText(box);
         box.setEscapeButton(QMessageBox::Cancel);
         return box.exec() == QMessageBox::Ok;
     }
@@ -35,6 +40,7 @@ public:
     {
         QMessageBox box(QMessageBox::Critical, caption(), text, QMessageBox::NoButton,
                         dialogParent());
+        showPlainText(box);
         box.setInformativeText(QStringLiteral("Press OK to ignore and risk data corruption.\n"
                                               "Press Abort to kill the program."));
         QPushButton *goOn = box.addButton(QMessageBox::Ok);

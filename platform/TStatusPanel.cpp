@@ -5,4 +5,6 @@ TStatusPanel::TStatusPanel(int width, QWidget *parent) : QLabel(parent), storedW
     setMinimumWidth(width);
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);
+    // Panels show paths, which are never markup.
+    setTextFormat(Qt::PlainText);
 }

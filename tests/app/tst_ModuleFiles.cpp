@@ -30,6 +30,7 @@ private slots:
     void closingTheWindowAsksWhenModified();
     void openFailureNamesTheFileOnly_data();
     void openFailureNamesTheFileOnly();
+    void openFailingPartWayKeepsSaveOffOtherFiles();
     void openWithUnwritableHistory();
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
@@ -412,6 +413,21 @@ void ModuleFilesTest::openFailureNamesTheFileOnly()
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner);
         QCOMPARE(ReadBytes(locked), QByteArray("secret = 1\n"));
     }
+}
+
+void ModuleFilesTest::openFailingPartWayKeepsSaveOffOtherFiles()
+{
+    const auto form = startWithModule();
+    // Opens, then fails at its first read, after the editor was emptied.
+    OpenModule(*form, env->dialogs, QStringLiteral("/proc/self/mem"));
+    QCOMPARE(env->dialogs.Texts("error").size(), 1);
+    QCOMPARE(form->LastOpenedFile, QString());
+    env->dialogs.Clear();
+    env->dialogs.Answer(QVariant());
+    form->ui->MenuItem4->trigger();
+    QCOMPARE(env->dialogs.History().size(), 1);
+    QCOMPARE(env->dialogs.History().first().kind, QStringLiteral("save"));
+    QCOMPARE(ReadBytes(env->Path("a.py")), QByteArray("a = 1\n"));
 }
 
 void ModuleFilesTest::openWithUnwritableHistory()

@@ -230,6 +230,9 @@ void FormControlsTest::statusBarLastPanelTakesTheRest()
     QVERIFY(bar.Panels(2).width() > 300);
     bar.Panels(2).SetText(QStringLiteral("/home/user/module.py"));
     QCOMPARE(bar.Panels(2).Text(), QStringLiteral("/home/user/module.py"));
+    // A path is shown as it stands, even one that looks like markup.
+    bar.Panels(2).SetText(QStringLiteral("<b>x</b>.py"));
+    QCOMPARE(bar.Panels(2).textFormat(), Qt::PlainText);
 }
 
 void FormControlsTest::statusBarRejectsMissingPanel()
