@@ -29,6 +29,10 @@ long ScintillaColour(TColor colour) { return long(colour); }
 HighlighterBridge::HighlighterBridge(QsciScintilla &view, int strikeOutIndicator)
     : view(view), strikeOut(view, strikeOutIndicator)
 {
+    connect(&view, &QsciScintillaBase::SCN_MODIFIED, this, [this](int position, int type) {
+        if (type & (B::SC_MOD_BEFOREINSERT | B::SC_MOD_BEFOREDELETE))
+            textChanging(position);
+    });
 }
 
 HighlighterBridge::~HighlighterBridge()
@@ -60,6 +64,9 @@ void HighlighterBridge::Attach(TSynCustomHighlighter *instance)
         instance->AddFreeListener(this, [this] { Attach(nullptr); });
         languageTitle = instance->LanguageTitle();
         Sci::Send(view, B::SCI_SETLEXER, B::SCLEX_CONTAINER);
+        // Edits announced before they are made: see textChanging.
+        Sci::Send(view, B::SCI_SETMODEVENTMASK,
+                  Sci::Send(view, B::SCI_GETMODEVENTMASK) | B::SC_MOD_BEFOREINSERT | B::SC_MOD_BEFOREDELETE);
         setEditor(&view);
     } else {
         languageTitle.clear();
@@ -67,6 +74,18 @@ void HighlighterBridge::Attach(TSynCustomHighlighter *instance)
     }
     ApplyStyles();
     restyleAll();
+}
+
+void HighlighterBridge::textChanging(long position)
+{
+    // Scintilla repaints what an edit changes on screen, but an edit above the
+    // first line shown changes none of it; the line states it changes may still
+    // reach the lines shown, which a repaint styles again.
+    if (!highlighter)
+        return;
+    const int firstShown = int(Sci::Send(view, B::SCI_DOCLINEFROMVISIBLE, Sci::Send(view, B::SCI_GETFIRSTVISIBLELINE)));
+    if (position < Sci::LineStart(view, firstShown))
+        view.viewport()->update();
 }
 
 void HighlighterBridge::restyleAll()

@@ -107,6 +107,8 @@ private slots:
     void lineStatesFollowEdits_data();
     void lineStatesFollowEdits();
     void openedStringRecoloursLinesBelowAsTheyComeIntoView();
+    void editAboveTheLinesShownRecoloursThem_data();
+    void editAboveTheLinesShownRecoloursThem();
     void longTextIsScannedOnlyAsFarAsShown();
     void nulEndsTheScanOfItsLine_data();
     void nulEndsTheScanOfItsLine();
@@ -198,6 +200,44 @@ void HighlighterBridgeTest::openedStringRecoloursLinesBelowAsTheyComeIntoView()
     QCOMPARE(ForeAt(*editor, last - 4, 0), highlighter->DocStringAttri->Foreground());
     QCOMPARE(ForeAt(*editor, last, 0), IdentifierColour);
     QCOMPARE(int(editor->SendScintilla(B::SCI_GETLINESTATE, last)), int(rsUnKnown));
+}
+
+// An edit above the first line on screen leaves the lines shown as they were,
+// but not always their colours: a string opened or closed there reaches them.
+void HighlighterBridgeTest::editAboveTheLinesShownRecoloursThem_data()
+{
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<EditorAction>("edit");
+    QTest::addColumn<bool>("inString");
+    // The second line starts at byte 6, after "s = 1" and its line end.
+    QTest::newRow("opening deleted")
+        << QByteArray("\"\"\"")
+        << EditorAction([](TSynEdit &editor) { editor.SendScintilla(B::SCI_DELETERANGE, 6, 3); }) << false;
+    QTest::newRow("opening inserted")
+        << QByteArray("x")
+        << EditorAction([](TSynEdit &editor) { editor.SendScintilla(B::SCI_INSERTTEXT, 6, "'''"); }) << true;
+}
+
+void HighlighterBridgeTest::editAboveTheLinesShownRecoloursThem()
+{
+    QFETCH(QByteArray, second);
+    QFETCH(EditorAction, edit);
+    QFETCH(bool, inString);
+    const auto highlighter = Distinct();
+    QList<QByteArray> lines(300, "x = 1");
+    lines[0] = "s = 1";
+    lines[1] = second;
+    auto editor = ShownEditor(lines);
+    editor->SetHighlighter(highlighter.get());
+    const int last = editor->LineCount() - 1;
+    editor->SendScintilla(B::SCI_SETFIRSTVISIBLELINE, last - 5);
+    QApplication::processEvents();
+    QCOMPARE(ForeAt(*editor, last, 0), inString ? IdentifierColour : clTeal);
+
+    edit(*editor);
+    QApplication::processEvents();
+    QVERIFY(editor->SendScintilla(B::SCI_GETFIRSTVISIBLELINE) > 1);
+    QCOMPARE(ForeAt(*editor, last, 0), inString ? clTeal : IdentifierColour);
 }
 
 void HighlighterBridgeTest::longTextIsScannedOnlyAsFarAsShown()
