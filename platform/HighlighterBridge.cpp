@@ -78,11 +78,18 @@ void HighlighterBridge::Attach(TSynCustomHighlighter *instance)
 
 void HighlighterBridge::textChanging(long position)
 {
+    if (!highlighter)
+        return;
+    // Scintilla keeps the styles before an edit, but an edit can change how the
+    // bytes before it on its line scan (a word cut to a reserved word): the line
+    // is styled again from its start, also when the edit ends the text and
+    // nothing after it is left for Scintilla to ask about.
+    const long lineStart = Sci::LineStart(view, Sci::LineOf(view, position));
+    if (Sci::Send(view, B::SCI_GETENDSTYLED) > lineStart)
+        startStyling(int(lineStart));
     // Scintilla repaints what an edit changes on screen, but an edit above the
     // first line shown changes none of it; the line states it changes may still
     // reach the lines shown, which a repaint styles again.
-    if (!highlighter)
-        return;
     const int firstShown = int(Sci::Send(view, B::SCI_DOCLINEFROMVISIBLE, Sci::Send(view, B::SCI_GETFIRSTVISIBLELINE)));
     if (position < Sci::LineStart(view, firstShown))
         view.viewport()->update();

@@ -109,6 +109,8 @@ private slots:
     void openedStringRecoloursLinesBelowAsTheyComeIntoView();
     void editAboveTheLinesShownRecoloursThem_data();
     void editAboveTheLinesShownRecoloursThem();
+    void deletionAtTheTextEndRestylesItsLine_data();
+    void deletionAtTheTextEndRestylesItsLine();
     void longTextIsScannedOnlyAsFarAsShown();
     void nulEndsTheScanOfItsLine_data();
     void nulEndsTheScanOfItsLine();
@@ -238,6 +240,40 @@ void HighlighterBridgeTest::editAboveTheLinesShownRecoloursThem()
     QApplication::processEvents();
     QVERIFY(editor->SendScintilla(B::SCI_GETFIRSTVISIBLELINE) > 1);
     QCOMPARE(ForeAt(*editor, last, 0), inString ? clTeal : IdentifierColour);
+}
+
+// Removing the last bytes of the text changes how the bytes before them on
+// their line scan, though nothing after them is left to style.
+void HighlighterBridgeTest::deletionAtTheTextEndRestylesItsLine_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<EditorAction>("edit");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<TColor>("fore");
+    const EditorAction toTheEnd = Key(Qt::Key_End, Qt::ControlModifier);
+    const EditorAction shown = [](TSynEdit &) { QApplication::processEvents(); };
+    QTest::newRow("a letter deleted after a word")
+        << QByteArray("x = print") << Steps({toTheEnd, Keys("s"), shown, Key(Qt::Key_Backspace)}) << 4 << KeyColour;
+    QTest::newRow("typing after a number undone")
+        << QByteArray("x = 0x1F") << Steps({toTheEnd, Keys("p"), shown, Key(Qt::Key_Z, Qt::ControlModifier)}) << 4
+        << clBlue;
+}
+
+void HighlighterBridgeTest::deletionAtTheTextEndRestylesItsLine()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(EditorAction, edit);
+    QFETCH(int, column);
+    QFETCH(TColor, fore);
+    const auto highlighter = Distinct();
+    auto editor = ShownEditor({"y = 1", line});
+    editor->SetHighlighter(highlighter.get());
+    QApplication::processEvents();
+
+    edit(*editor);
+    QApplication::processEvents();
+    QCOMPARE(editor->Line(1), line);
+    QCOMPARE(ForeAt(*editor, 1, column), fore);
 }
 
 void HighlighterBridgeTest::longTextIsScannedOnlyAsFarAsShown()
