@@ -29,6 +29,10 @@ long ScintillaColour(TColor colour) { return long(colour); }
 HighlighterBridge::HighlighterBridge(QsciScintilla &view, int strikeOutIndicator)
     : view(view), strikeOut(view, strikeOutIndicator)
 {
+    connect(&view, &QsciScintillaBase::SCN_MODIFIED, this, [this](int position, int type) {
+        if (type & (B::SC_MOD_BEFOREINSERT | B::SC_MOD_BEFOREDELETE))
+            textChanging(position);
+    });
 }
 
 HighlighterBridge::~HighlighterBridge()
@@ -60,6 +64,9 @@ void HighlighterBridge::Attach(TSynCustomHighlighter *instance)
         instance->AddFreeListener(this, [this] { Attach(nullptr); });
         languageTitle = instance->LanguageTitle();
         Sci::Send(view, B::SCI_SETLEXER, B::SCLEX_CONTAINER);
+        // Edits announced before they are made: see textChanging.
+        Sci::Send(view, B::SCI_SETMODEVENTMASK,
+                  Sci::Send(view, B::SCI_GETMODEVENTMASK) | B::SC_MOD_BEFOREINSERT | B::SC_MOD_BEFOREDELETE);
         setEditor(&view);
     } else {
         languageTitle.clear();
@@ -67,6 +74,25 @@ void HighlighterBridge::Attach(TSynCustomHighlighter *instance)
     }
     ApplyStyles();
     restyleAll();
+}
+
+void HighlighterBridge::textChanging(long position)
+{
+    if (!highlighter)
+        return;
+    // Scintilla keeps the styles before an edit, but an edit can change how the
+    // bytes before it on its line scan (a word cut to a reserved word): the line
+    // is styled again from its start, also when the edit ends the text and
+    // nothing after it is left for Scintilla to ask about.
+    const long lineStart = Sci::LineStart(view, Sci::LineOf(view, position));
+    if (Sci::Send(view, B::SCI_GETENDSTYLED) > lineStart)
+        startStyling(int(lineStart));
+    // Scintilla repaints what an edit changes on screen, but an edit above the
+    // first line shown changes none of it; the line states it changes may still
+    // reach the lines shown, which a repaint styles again.
+    const int firstShown = int(Sci::Send(view, B::SCI_DOCLINEFROMVISIBLE, Sci::Send(view, B::SCI_GETFIRSTVISIBLELINE)));
+    if (position < Sci::LineStart(view, firstShown))
+        view.viewport()->update();
 }
 
 void HighlighterBridge::restyleAll()

@@ -41,6 +41,7 @@ public:
 
 private:
     void detach();
+    void textChanging(long position);
     void restyleAll();
     // Styles one line and stores its end state; true when that state changed.
     bool styleLine(int line);

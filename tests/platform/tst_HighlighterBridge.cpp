@@ -107,6 +107,10 @@ private slots:
     void lineStatesFollowEdits_data();
     void lineStatesFollowEdits();
     void openedStringRecoloursLinesBelowAsTheyComeIntoView();
+    void editAboveTheLinesShownRecoloursThem_data();
+    void editAboveTheLinesShownRecoloursThem();
+    void deletionAtTheTextEndRestylesItsLine_data();
+    void deletionAtTheTextEndRestylesItsLine();
     void longTextIsScannedOnlyAsFarAsShown();
     void nulEndsTheScanOfItsLine_data();
     void nulEndsTheScanOfItsLine();
@@ -198,6 +202,78 @@ void HighlighterBridgeTest::openedStringRecoloursLinesBelowAsTheyComeIntoView()
     QCOMPARE(ForeAt(*editor, last - 4, 0), highlighter->DocStringAttri->Foreground());
     QCOMPARE(ForeAt(*editor, last, 0), IdentifierColour);
     QCOMPARE(int(editor->SendScintilla(B::SCI_GETLINESTATE, last)), int(rsUnKnown));
+}
+
+// An edit above the first line on screen leaves the lines shown as they were,
+// but not always their colours: a string opened or closed there reaches them.
+void HighlighterBridgeTest::editAboveTheLinesShownRecoloursThem_data()
+{
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<EditorAction>("edit");
+    QTest::addColumn<bool>("inString");
+    // The second line starts at byte 6, after "s = 1" and its line end.
+    QTest::newRow("opening deleted")
+        << QByteArray("\"\"\"")
+        << EditorAction([](TSynEdit &editor) { editor.SendScintilla(B::SCI_DELETERANGE, 6, 3); }) << false;
+    QTest::newRow("opening inserted")
+        << QByteArray("x")
+        << EditorAction([](TSynEdit &editor) { editor.SendScintilla(B::SCI_INSERTTEXT, 6, "'''"); }) << true;
+}
+
+void HighlighterBridgeTest::editAboveTheLinesShownRecoloursThem()
+{
+    QFETCH(QByteArray, second);
+    QFETCH(EditorAction, edit);
+    QFETCH(bool, inString);
+    const auto highlighter = Distinct();
+    QList<QByteArray> lines(300, "x = 1");
+    lines[0] = "s = 1";
+    lines[1] = second;
+    auto editor = ShownEditor(lines);
+    editor->SetHighlighter(highlighter.get());
+    const int last = editor->LineCount() - 1;
+    editor->SendScintilla(B::SCI_SETFIRSTVISIBLELINE, last - 5);
+    QApplication::processEvents();
+    QCOMPARE(ForeAt(*editor, last, 0), inString ? IdentifierColour : clTeal);
+
+    edit(*editor);
+    QApplication::processEvents();
+    QVERIFY(editor->SendScintilla(B::SCI_GETFIRSTVISIBLELINE) > 1);
+    QCOMPARE(ForeAt(*editor, last, 0), inString ? clTeal : IdentifierColour);
+}
+
+// Removing the last bytes of the text changes how the bytes before them on
+// their line scan, though nothing after them is left to style.
+void HighlighterBridgeTest::deletionAtTheTextEndRestylesItsLine_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<EditorAction>("edit");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<TColor>("fore");
+    const EditorAction toTheEnd = Key(Qt::Key_End, Qt::ControlModifier);
+    const EditorAction shown = [](TSynEdit &) { QApplication::processEvents(); };
+    QTest::newRow("a letter deleted after a word")
+        << QByteArray("x = print") << Steps({toTheEnd, Keys("s"), shown, Key(Qt::Key_Backspace)}) << 4 << KeyColour;
+    QTest::newRow("typing after a number undone")
+        << QByteArray("x = 0x1F") << Steps({toTheEnd, Keys("p"), shown, Key(Qt::Key_Z, Qt::ControlModifier)}) << 4
+        << clBlue;
+}
+
+void HighlighterBridgeTest::deletionAtTheTextEndRestylesItsLine()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(EditorAction, edit);
+    QFETCH(int, column);
+    QFETCH(TColor, fore);
+    const auto highlighter = Distinct();
+    auto editor = ShownEditor({"y = 1", line});
+    editor->SetHighlighter(highlighter.get());
+    QApplication::processEvents();
+
+    edit(*editor);
+    QApplication::processEvents();
+    QCOMPARE(editor->Line(1), line);
+    QCOMPARE(ForeAt(*editor, 1, column), fore);
 }
 
 void HighlighterBridgeTest::longTextIsScannedOnlyAsFarAsShown()
