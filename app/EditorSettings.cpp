@@ -1,6 +1,6 @@
 #include "EditorSettings.h"
 
-#include "TColor.h"
+#include "EditorColor.h"
 #include "TSynMemo.h"
 
 #include <vector>
@@ -19,7 +19,7 @@ struct EditorDescription {
     TSynEditCaretType insertCaret;
     TSynEditCaretType overwriteCaret;
     int rightEdge;
-    quint32 rightEdgeColor;
+    TColor rightEdgeColor;
     TScrollStyle scrollBars;
     int gutterWidth;
     int lineNumberWidth;
@@ -32,7 +32,7 @@ struct EditorDescription {
 // The editor component's defaults, which the debug and output editors keep.
 constexpr TSynEditorOptions defaultOptions = eoAutoIndent | eoGroupUndo | eoScrollPastEol | eoSmartTabs
                                              | eoTabsToSpaces | eoTrimTrailingSpaces | eoBracketHighlight;
-constexpr quint32 clSilver = 0x00C0C0C0;
+constexpr TColor clSilver = 0x00C0C0C0;
 
 QFont courierNew(bool antialiased)
 {
@@ -60,8 +60,8 @@ TSynGutter gutterOf(const TSynEdit &editor, const EditorDescription &description
     if (description.numbersBoldItalicOnButtonFace)
         gutter.numbersColor = colors.color(QPalette::Button);
     gutter.changesWidth = 4;
-    gutter.modifiedColor = ColorFromTColor(0x0000E9FC);
-    gutter.savedColor = ColorFromTColor(0x00008000);
+    gutter.modifiedColor = ToQColor(0x0000E9FC, {});
+    gutter.savedColor = ToQColor(0x00008000, {});
     gutter.separatorWidth = 2;
     gutter.separatorColor = colors.color(QPalette::Dark);
     return gutter;
@@ -80,7 +80,7 @@ void apply(TSynEdit &editor, const EditorDescription &description)
     editor.SetBlockOptions(description.blockOptions);
     editor.SetBracketHighlightStyle(description.bracketSide);
     editor.SetCaretTypes(description.insertCaret, description.overwriteCaret);
-    editor.SetRightEdge(description.rightEdge, ColorFromTColor(description.rightEdgeColor));
+    editor.SetRightEdge(description.rightEdge, ToQColor(description.rightEdgeColor, Qt::lightGray));
     editor.SetScrollBars(description.scrollBars);
     editor.SetTabWidth(8);
     editor.SetGutter(gutterOf(editor, description));

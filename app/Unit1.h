@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Dialogs.h"
-#include "OneBasedArray.h"
+#include "ModuleIdentity.h"
+#include "SearchState.h"
 #include "SynHighlighterPython.h"
 #include "TPopupNotifier.h"
 #include "TProcess.h"
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TForm1;
@@ -33,17 +35,16 @@ public:
     QString PythonPath;
     QString KorvelPath;
     QString ProjectsRoot;
-    QString CurrentFileName;
-    QString LastOpenedFile;
     QString RunFile;
     QString DebugFile;
     QString HistoryFile;
     bool RunDirect = false;
-    QString SearchWord;
-    int SearchIndex = 0;
-    int SearchTotal = 0;
-    OneBasedArray<int, 200> MatchPositions;
     QByteArray LineBuffer;
+    // `CurrentFileName`, `LastOpenedFile` and the module title; set up with the
+    // status bar it shows the name in.
+    std::optional<ModuleIdentity> Module;
+    // `SearchWord`, `MatchPositions`, `SearchTotal`, `SearchIndex`.
+    SearchState Search;
 
     // The form's components that show nothing.
     FileDialogSettings OpenDialog1;
@@ -159,7 +160,6 @@ private:
 
     void loadSavedSettings();
     void runFirstSetUp();
-    void setModuleTitle(const QString &path);
     QString settingsValue(const QString &fileName) const;
     void storeSettingsValue(const QString &fileName, const QString &value) const;
 
@@ -179,7 +179,6 @@ private:
     // Writes the module where it lives; the scratch copies of a launch do not count.
     void saveModule(const QString &path);
     void emptyEditor();
-    void showCurrentFileName(const QString &path);
     void showCodingPage();
     // Set once Exit has asked: the window's close that follows asks nothing more.
     bool exitConfirmed = false;

@@ -79,8 +79,8 @@ void HistoryTest::reopenWithoutQuestion()
     QCOMPARE(env->dialogs.Texts(), QStringList());
     QCOMPARE(editor.Lines(), (QList<QByteArray>{"b = 2", "c = 3"}));
     QVERIFY(!editor.Modified());
-    QCOMPARE(form->LastOpenedFile, path);
-    QCOMPARE(form->CurrentFileName, path);
+    QCOMPARE(form->Module->LastOpenedFile(), path);
+    QCOMPARE(form->Module->CurrentFileName(), path);
     QCOMPARE(form->ui->StatusBar1->Panels(2).Text(), path);
     QCOMPARE(HistoryEntries(*form), (QStringList{old, path, old, path}));
     QCOMPARE(form->ui->PageControl1->currentWidget(), form->ui->Coding);
@@ -117,8 +117,8 @@ void HistoryTest::reopenAsksWhenModified()
         QCOMPARE(form->ui->PageControl1->currentWidget(), form->ui->Coding);
     } else {
         QCOMPARE(editor.Lines(), QList<QByteArray>{"x# -*- coding: utf8 -*-"});
-        QCOMPARE(form->LastOpenedFile, QString());
-        QCOMPARE(form->CurrentFileName, QString());
+        QCOMPARE(form->Module->LastOpenedFile(), QString());
+        QCOMPARE(form->Module->CurrentFileName(), QString());
         QCOMPARE(HistoryEntries(*form), QStringList{path});
         QCOMPARE(form->ui->PageControl1->currentWidget(), form->ui->Tools);
     }
@@ -143,8 +143,8 @@ void HistoryTest::reopenFailureChangesNothing()
     reopen(*form, row);
     QCOMPARE(env->dialogs.Texts("error"), QStringList{error.arg(gone)});
     QCOMPARE(form->ui->SynEdit1->Lines(), QList<QByteArray>{"# -*- coding: utf8 -*-"});
-    QCOMPARE(form->LastOpenedFile, QString());
-    QCOMPARE(form->CurrentFileName, QString());
+    QCOMPARE(form->Module->LastOpenedFile(), QString());
+    QCOMPARE(form->Module->CurrentFileName(), QString());
     QCOMPARE(form->ui->StatusBar1->Panels(2).Text(), QString());
     QCOMPARE(HistoryEntries(*form), QStringList{gone});
     QCOMPARE(ReadBytes(env->HistoryFile()), (gone + "\n").toUtf8());
@@ -162,7 +162,7 @@ void HistoryTest::unreadableEntryChangesNothing()
     }
     QCOMPARE(env->dialogs.Texts("error"), QStringList{"Unable to open file \"" + locked + "\""});
     QCOMPARE(form->ui->SynEdit1->Lines(), QList<QByteArray>{"# -*- coding: utf8 -*-"});
-    QCOMPARE(form->LastOpenedFile, QString());
+    QCOMPARE(form->Module->LastOpenedFile(), QString());
     QCOMPARE(HistoryEntries(*form), QStringList{locked});
 }
 
@@ -191,8 +191,8 @@ void HistoryTest::unwritableHistoryFile()
     }
     QCOMPARE(env->dialogs.Texts("error"), QStringList{"Unable to create file \"" + env->HistoryFile() + "\""});
     QCOMPARE(form->ui->SynEdit1->Lines(), QList<QByteArray>{"b = 2"});
-    QCOMPARE(form->LastOpenedFile, path);
-    QCOMPARE(form->CurrentFileName, path);
+    QCOMPARE(form->Module->LastOpenedFile(), path);
+    QCOMPARE(form->Module->CurrentFileName(), path);
     QCOMPARE(form->ui->StatusBar1->Panels(2).Text(), path);
     QCOMPARE(HistoryEntries(*form), (QStringList{path, path}));
     QCOMPARE(ReadBytes(env->HistoryFile()), (path + "\n").toUtf8());

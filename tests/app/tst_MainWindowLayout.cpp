@@ -602,12 +602,12 @@ void MainWindowLayoutTest::noHandlerRunsWhileWindowIsBuilt()
     for (const TSynEdit *editor : std::initializer_list<const TSynEdit *>{form->ui->SynEdit1, form->ui->SynEdit2,
                                                                         form->ui->SynMemo1})
         QCOMPARE(editor->Color(), QColor(Qt::white));
-    QCOMPARE(form->SearchWord, QString());
-    QCOMPARE(form->SearchIndex, 0);
-    QCOMPARE(form->SearchTotal, 0);
-    for (int k = 1; k <= form->MatchPositions.Count; ++k)
-        QCOMPARE(form->MatchPositions[k], 0);
-    QCOMPARE(form->LastOpenedFile, QString());
+    QCOMPARE(form->Search.SearchWord, QString());
+    QCOMPARE(form->Search.SearchIndex, 0);
+    QCOMPARE(form->Search.SearchTotal, 0);
+    for (int k = 1; k <= form->Search.MatchPositions.Count; ++k)
+        QCOMPARE(form->Search.MatchPositions[k], 0);
+    QCOMPARE(form->Module->LastOpenedFile(), QString());
     QCOMPARE(form->LineBuffer, QByteArray());
     QCOMPARE(Form1, form.get());
 }

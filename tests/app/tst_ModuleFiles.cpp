@@ -73,8 +73,8 @@ struct State {
 
 State stateOf(const TForm1 &form)
 {
-    return {form.ui->SynEdit1->Lines(),       form.ui->SynEdit1->Modified(), form.CurrentFileName,
-            form.ui->StatusBar1->Panels(2).Text(), form.LastOpenedFile,       form.windowTitle(),
+    return {form.ui->SynEdit1->Lines(),       form.ui->SynEdit1->Modified(), form.Module->CurrentFileName(),
+            form.ui->StatusBar1->Panels(2).Text(), form.Module->LastOpenedFile(),       form.windowTitle(),
             Application::Title(),              HistoryEntries(form),          form.ui->PageControl1->currentWidget()->objectName()};
 }
 
@@ -285,7 +285,7 @@ void ModuleFilesTest::saveAsksForANameUntilAFileIsOpened()
     QCOMPARE(ReadBytes(started), QByteArray("s = 1\n"));
     QCOMPARE(form->windowTitle(), named);
     QCOMPARE(Application::Title(), QString("started.py ~ Ombrix"));
-    QCOMPARE(form->CurrentFileName, started);
+    QCOMPARE(form->Module->CurrentFileName(), started);
 }
 
 void ModuleFilesTest::saveWithoutLinesWritesAnEmptyFile()
@@ -348,7 +348,7 @@ void ModuleFilesTest::exitEndsTheProgram()
     QCOMPARE(env->dialogs.Texts(), modified ? QStringList{ExitQuestion} : QStringList{});
     QVERIFY(!form->isVisible());
     QCOMPARE(form->ui->SynEdit1->LineCount(), 0);
-    QCOMPARE(form->CurrentFileName, QString());
+    QCOMPARE(form->Module->CurrentFileName(), QString());
 }
 
 void ModuleFilesTest::closingTheWindowAsksWhenModified_data()
@@ -421,7 +421,7 @@ void ModuleFilesTest::openFailingPartWayKeepsSaveOffOtherFiles()
     // Opens, then fails at its first read, after the editor was emptied.
     OpenModule(*form, env->dialogs, QStringLiteral("/proc/self/mem"));
     QCOMPARE(env->dialogs.Texts("error").size(), 1);
-    QCOMPARE(form->LastOpenedFile, QString());
+    QCOMPARE(form->Module->LastOpenedFile(), QString());
     env->dialogs.Clear();
     env->dialogs.Answer(QVariant());
     form->ui->MenuItem4->trigger();

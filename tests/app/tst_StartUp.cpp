@@ -129,8 +129,8 @@ void StartUpTest::startWithAFileOpensItAndLoadsTheSettings()
     QCOMPARE(Application::Title(), QString("hello.py ~ Ombrix"));
     QCOMPARE(form->windowTitle(), QString("hello.py ~ Ombrix"));
     QCOMPARE(form->ui->StatusBar1->Panels(2).Text(), module);
-    QCOMPARE(form->CurrentFileName, module);
-    QCOMPARE(form->LastOpenedFile, QString());
+    QCOMPARE(form->Module->CurrentFileName(), module);
+    QCOMPARE(form->Module->LastOpenedFile(), QString());
     QCOMPARE(form->ui->history->count(), 2);
     QCOMPARE(form->ui->PageControl1->currentWidget(), form->ui->Tools);
     QCOMPARE(form->PythonPath, QString("/usr/bin/python3"));
@@ -194,7 +194,7 @@ void StartUpTest::missingArgumentFileSkipsTheSettings()
     const auto form = start({missing});
 
     QCOMPARE(dialogs->Texts("error"), QStringList{"File not found"});
-    QCOMPARE(form->CurrentFileName, missing);
+    QCOMPARE(form->Module->CurrentFileName(), missing);
     QCOMPARE(form->ui->StatusBar1->Panels(2).Text(), missing);
     QCOMPARE(form->ui->SynEdit1->Lines(), QList<QByteArray>{"# -*- coding: utf8 -*-"});
     QCOMPARE(form->windowTitle(), QString("Ombrix"));
@@ -207,7 +207,7 @@ void StartUpTest::emptyArgumentNamesNoFile()
     writeAllSettings();
     const auto form = start({""});
     QCOMPARE(dialogs->Texts(), QStringList());
-    QCOMPARE(form->CurrentFileName, QString());
+    QCOMPARE(form->Module->CurrentFileName(), QString());
     QCOMPARE(form->PythonPath, QString("/usr/bin/python3"));
 }
 
