@@ -74,8 +74,15 @@ public:
         if (s.fixedPitchOnly)
             options |= QFontDialog::MonospacedFonts;
         bool ok = false;
-        const QFont font = QFontDialog::getFont(&ok, s.font, dialogParent(), s.title, options);
-        return ok ? std::optional<QFont>(font) : std::nullopt;
+        QFont font = QFontDialog::getFont(&ok, s.font, dialogParent(), s.title, options);
+        if (!ok)
+            return std::nullopt;
+        // Qt's dialog cannot hide its style list: a style picked there is not taken.
+        if (s.noStyleChoice) {
+            font.setStyle(s.font.style());
+            font.setWeight(s.font.weight());
+        }
+        return font;
     }
 
 private:

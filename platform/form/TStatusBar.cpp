@@ -12,10 +12,8 @@ void TStatusBar::SetPanels(const QList<int> &widths)
     qDeleteAll(panels);
     panels.clear();
     for (qsizetype i = 0; i < widths.size(); ++i) {
-        auto *panel = new TStatusPanel(widths[i], this);
         const bool last = i + 1 == widths.size();
-        if (!last)
-            panel->setFixedWidth(widths[i]);
+        auto *panel = new TStatusPanel(widths[i], last, this);
         addWidget(panel, last ? 1 : 0);
         panels.append(panel);
     }

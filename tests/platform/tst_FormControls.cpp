@@ -36,6 +36,8 @@ private slots:
     void labeledEditSelectsAllOnEntry();
     void statusBarLastPanelTakesTheRest();
     void statusBarRejectsMissingPanel();
+    void statusPanelGrowsToItsText_data();
+    void statusPanelGrowsToItsText();
     void editButtonsAskTheirDialog_data();
     void editButtonsAskTheirDialog();
     void tabSheetTellsWhenItIsShown();
@@ -233,6 +235,31 @@ void FormControlsTest::statusBarLastPanelTakesTheRest()
     // A path is shown as it stands, even one that looks like markup.
     bar.Panels(2).SetText(QStringLiteral("<b>x</b>.py"));
     QCOMPARE(bar.Panels(2).textFormat(), Qt::PlainText);
+}
+
+void FormControlsTest::statusPanelGrowsToItsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("caret") << "12345: 80";
+    QTest::newRow("length") << "1234567";
+}
+
+void FormControlsTest::statusPanelGrowsToItsText()
+{
+    QFETCH(QString, text);
+    TStatusBar bar;
+    bar.SetPanels({50, 50, 50});
+    bar.resize(600, 19);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    TStatusPanel &panel = bar.Panels(0);
+    panel.SetText(text);
+    QTRY_VERIFY(panel.width() >= panel.sizeHint().width());
+    QVERIFY(panel.width() > 50);
+    // A shorter text keeps the width, so the panels do not jump as the caret moves.
+    const int grown = panel.width();
+    panel.SetText(QStringLiteral("1"));
+    QCOMPARE(panel.width(), grown);
 }
 
 void FormControlsTest::statusBarRejectsMissingPanel()
