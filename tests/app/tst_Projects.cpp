@@ -41,6 +41,8 @@ private:
     QString inRoot(const QString &relative) const { return root->path() + "/" + relative; }
     QString make(const QString &relative, const QByteArray &content) const;
     void showLoadProject(TForm1 &form) const;
+    // On the Load Project page with module listed and selected.
+    std::unique_ptr<TForm1> startWithModuleSelected(const QString &module, bool modified);
     void lockHistoryFile() const;
 
     std::unique_ptr<FormTesting> env;
@@ -85,14 +87,7 @@ QStringList filesIn(const QString &folder)
 
 // What the project commands may change, in one value so that it compares whole.
 struct State {
-    QList<QByteArray> lines;
-    bool modified;
-    QString currentFile;
-    QString panel;
-    QString lastOpened;
-    QString caption;
-    QStringList history;
-    QString page;
+    ModuleState module;
     QStringList projects;
     QStringList modules;
 
@@ -101,16 +96,7 @@ struct State {
 
 State stateOf(const TForm1 &form)
 {
-    return {form.ui->SynEdit1->Lines(),
-            form.ui->SynEdit1->Modified(),
-            form.Module->CurrentFileName(),
-            form.ui->StatusBar1->Panels(2).Text(),
-            form.Module->LastOpenedFile(),
-            form.windowTitle(),
-            HistoryEntries(form),
-            form.ui->PageControl1->currentWidget()->objectName(),
-            ItemTexts(*form.ui->ListBox1),
-            ItemTexts(*form.ui->ListBox2)};
+    return {ModuleStateOf(form), ItemTexts(*form.ui->ListBox1), ItemTexts(*form.ui->ListBox2)};
 }
 
 } // namespace
@@ -119,14 +105,8 @@ namespace QTest {
 template <>
 char *toString(const State &s)
 {
-    QStringList lines;
-    for (const QByteArray &line : s.lines)
-        lines << QString::fromUtf8(line);
-    return qstrdup(QStringLiteral("lines [%1] modified %2 current \"%3\" panel \"%4\" last \"%5\" caption \"%6\" "
-                                  "history [%7] page %8 projects [%9] modules [%10]")
-                       .arg(lines.join("|"), s.modified ? "yes" : "no", s.currentFile, s.panel, s.lastOpened,
-                            s.caption, s.history.join("|"), s.page, s.projects.join("|"))
-                       .arg(s.modules.join("|"))
+    return qstrdup((Described(s.module) + QStringLiteral(" projects [%1] modules [%2]")
+                                              .arg(s.projects.join("|"), s.modules.join("|")))
                        .toUtf8()
                        .constData());
 }
@@ -165,6 +145,16 @@ void ProjectsTest::showLoadProject(TForm1 &form) const
 {
     form.ui->PageControl1->setCurrentWidget(form.ui->Index);
     form.ui->PageControl1->setCurrentWidget(form.ui->Load_Project);
+}
+
+std::unique_ptr<TForm1> ProjectsTest::startWithModuleSelected(const QString &module, bool modified)
+{
+    auto form = start();
+    form->ui->PageControl1->setCurrentWidget(form->ui->Load_Project);
+    form->ui->ListBox2->addItem(module);
+    form->ui->ListBox2->setCurrentRow(0);
+    form->ui->SynEdit1->SetModified(modified);
+    return form;
 }
 
 void ProjectsTest::lockHistoryFile() const
@@ -429,11 +419,7 @@ void ProjectsTest::opensTheSelectedModule()
     QFETCH(bool, modified);
     QFETCH(bool, answer);
     const QString module = make("demo/demo.py", "a = 1\r\nb = 2\r\n");
-    const auto form = start();
-    form->ui->ListBox2->addItem(module);
-    form->ui->ListBox2->setCurrentRow(0);
-    form->ui->SynEdit1->SetModified(modified);
-    form->ui->PageControl1->setCurrentWidget(form->ui->Load_Project);
+    const auto form = startWithModuleSelected(module, modified);
     const State before = stateOf(*form);
     env->dialogs.Answer(answer);
 
@@ -441,10 +427,10 @@ void ProjectsTest::opensTheSelectedModule()
     QCOMPARE(env->dialogs.Texts("confirm"), modified ? QStringList{NewQuestion} : QStringList());
     State expected = before;
     if (answer) {
-        expected.lines = {"a = 1", "b = 2"};
-        expected.currentFile = expected.panel = expected.lastOpened = module;
-        expected.history << module;
-        expected.page = "Coding";
+        expected.module.lines = {"a = 1", "b = 2"};
+        expected.module.currentFile = expected.module.panel = expected.module.lastOpened = module;
+        expected.module.history << module;
+        expected.module.page = "Coding";
     }
     QCOMPARE(stateOf(*form), expected);
     QCOMPARE(ReadBytes(env->HistoryFile()), answer ? (module + "\n").toUtf8() : QByteArray());
@@ -492,11 +478,7 @@ void ProjectsTest::openingWithUnwritableHistory()
     QFETCH(bool, codingShown);
     QFETCH(bool, nameShown);
     const QString module = make("demo/demo.py", "a = 1\n");
-    const auto form = start();
-    form->ui->ListBox2->addItem(module);
-    form->ui->ListBox2->setCurrentRow(0);
-    form->ui->SynEdit1->SetModified(modified);
-    form->ui->PageControl1->setCurrentWidget(form->ui->Load_Project);
+    const auto form = startWithModuleSelected(module, modified);
     env->dialogs.Answer(true);
     lockHistoryFile();
     {
@@ -543,10 +525,10 @@ void ProjectsTest::createsAnEmptyModule()
     QVERIFY(QFileInfo(path).isFile());
     QCOMPARE(ReadBytes(path), QByteArray());
     State expected = before;
-    expected.lines = {};
-    expected.currentFile = expected.lastOpened = path;
-    expected.history << path;
-    expected.page = "Coding";
+    expected.module.lines = {};
+    expected.module.currentFile = expected.module.lastOpened = path;
+    expected.module.history << path;
+    expected.module.page = "Coding";
     QCOMPARE(stateOf(*form), expected);
     QCOMPARE(ReadBytes(env->HistoryFile()), (path + "\n").toUtf8());
 }
@@ -617,7 +599,7 @@ void ProjectsTest::createFileInAMissingFolder()
     State expected = stateOf(*form);
     form->ui->BitBtn18->click();
     QCOMPARE(env->dialogs.Texts("error"), QStringList{"Unable to create file \"" + inRoot("ghost/x.py") + "\""});
-    expected.lines = {};
+    expected.module.lines = {};
     QCOMPARE(stateOf(*form), expected);
 }
 
