@@ -22,6 +22,12 @@ void ModuleIdentity::LinesRead(const QString &path) { showModuleTitle(path); }
 
 void ModuleIdentity::Opened(const QString &path) { AimSaveAt(path); }
 
+void ModuleIdentity::Created(const QString &path)
+{
+    Name(path);
+    AimSaveAt(path);
+}
+
 void ModuleIdentity::LoadedWhole(const QString &path)
 {
     AimSaveAt(path);

@@ -23,8 +23,10 @@ public:
     void ReadingReplacedModule() { lastOpenedFile.clear(); }
     // ... and ended: the module title becomes the application's and the window's.
     void LinesRead(const QString &path);
-    // A file read by Open or created for a project becomes the one Save writes to.
+    // A file read by Open becomes the one Save writes to.
     void Opened(const QString &path);
+    // A file created for a project: named and Save's target, but not shown.
+    void Created(const QString &path);
     // A file read whole (history, project file): Save's target, named and shown.
     void LoadedWhole(const QString &path);
     // Save As wrote `written` under the name the user chose.

@@ -99,6 +99,10 @@ public:
     void MenuItem5Click(QObject *Sender);
     void BitBtn6Click(QObject *Sender);
 
+    // Walk Folder for files matching Mask: each marker's content is listed in
+    // ListBox1 (through Memo4), each module's full path in ListBox2.
+    void SearchProjects(const QString &Folder, const QString &Mask, bool Recurse);
+    void SearchFiles(const QString &Folder, const QString &Mask, bool Recurse);
     void Load_ProjectShow(QObject *Sender);
     void BitBtn11Click(QObject *Sender);
     void BitBtn12Click(QObject *Sender);
@@ -171,6 +175,12 @@ private:
 
     // The history's Open, of its button and of a double click.
     void openHistoryEntry();
+
+    // Projects.
+    enum class ProjectFileOpener { Button, DoubleClick };
+    void showProjectCount();
+    void listProjectFiles();
+    void openProjectFile(ProjectFileOpener opener);
 
     // Module files. newModule() tells whether it ran (not cancelled).
     bool newModule();

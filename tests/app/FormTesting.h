@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -71,3 +72,44 @@ inline void PasteOver(TSynEdit &editor, const QByteArray &text)
 }
 
 inline QStringList HistoryEntries(const TForm1 &form) { return ItemTexts(*form.ui->history); }
+
+// What the module commands leave behind, in one value so that rows compare it whole.
+struct ModuleState {
+    QList<QByteArray> lines;
+    bool modified;
+    QString currentFile;
+    QString panel;
+    QString lastOpened;
+    QString caption;
+    QString title;
+    QStringList history;
+    QString page;
+
+    bool operator==(const ModuleState &) const = default;
+};
+
+inline ModuleState ModuleStateOf(const TForm1 &form)
+{
+    return {form.ui->SynEdit1->Lines(),       form.ui->SynEdit1->Modified(), form.Module->CurrentFileName(),
+            form.ui->StatusBar1->Panels(2).Text(), form.Module->LastOpenedFile(),       form.windowTitle(),
+            Application::Title(),              HistoryEntries(form),          form.ui->PageControl1->currentWidget()->objectName()};
+}
+
+inline QString Described(const ModuleState &s)
+{
+    QStringList lines;
+    for (const QByteArray &line : s.lines)
+        lines << QString::fromUtf8(line);
+    return QStringLiteral("lines [%1] modified %2 current \"%3\" panel \"%4\" last \"%5\" caption \"%6\" "
+                          "title \"%7\" history [%8] page %9")
+        .arg(lines.join("|"), s.modified ? "yes" : "no", s.currentFile, s.panel, s.lastOpened, s.caption, s.title,
+             s.history.join("|"), s.page);
+}
+
+namespace QTest {
+template <>
+inline char *toString(const ModuleState &s)
+{
+    return qstrdup(Described(s).toUtf8().constData());
+}
+} // namespace QTest

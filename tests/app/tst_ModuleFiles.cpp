@@ -56,45 +56,10 @@ void run(TForm1 &form, const QString &command)
         form.findChild<QAbstractButton *>(command)->click();
 }
 
-// What the commands leave behind, in one value so that rows compare it whole.
-struct State {
-    QList<QByteArray> lines;
-    bool modified;
-    QString currentFile;
-    QString panel;
-    QString lastOpened;
-    QString caption;
-    QString title;
-    QStringList history;
-    QString page;
-
-    bool operator==(const State &) const = default;
-};
-
-State stateOf(const TForm1 &form)
-{
-    return {form.ui->SynEdit1->Lines(),       form.ui->SynEdit1->Modified(), form.Module->CurrentFileName(),
-            form.ui->StatusBar1->Panels(2).Text(), form.Module->LastOpenedFile(),       form.windowTitle(),
-            Application::Title(),              HistoryEntries(form),          form.ui->PageControl1->currentWidget()->objectName()};
-}
+using State = ModuleState;
+const auto stateOf = ModuleStateOf;
 
 } // namespace
-
-namespace QTest {
-template <>
-char *toString(const State &s)
-{
-    QStringList lines;
-    for (const QByteArray &line : s.lines)
-        lines << QString::fromUtf8(line);
-    return qstrdup(QStringLiteral("lines [%1] modified %2 current \"%3\" panel \"%4\" last \"%5\" caption \"%6\" "
-                                  "title \"%7\" history [%8] page %9")
-                       .arg(lines.join("|"), s.modified ? "yes" : "no", s.currentFile, s.panel, s.lastOpened,
-                            s.caption, s.title, s.history.join("|"), s.page)
-                       .toUtf8()
-                       .constData());
-}
-} // namespace QTest
 
 void ModuleFilesTest::init() { env = std::make_unique<FormTesting>(); }
 void ModuleFilesTest::cleanup() { env.reset(); }
