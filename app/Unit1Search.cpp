@@ -7,10 +7,15 @@
 
 namespace {
 
-void select(TSynEdit &editor, const SearchStep &step)
+// Selects what the step reached; the button that stepped disables itself at the
+// end of the record, and the other one is enabled.
+void showStep(TSynEdit &editor, const SearchStep &step, QWidget &stepper, QWidget &other)
 {
     editor.SetSelStart(step.selStart);
     editor.SetSelEnd(step.selEnd);
+    if (step.last)
+        stepper.setEnabled(false);
+    other.setEnabled(true);
 }
 
 } // namespace
@@ -29,23 +34,9 @@ void TForm1::BitBtn20Click(QObject *)
     ui->Label14->setText(FoundCaption(found));
 }
 
-void TForm1::nextClick(QObject *)
-{
-    const SearchStep step = Search.Next();
-    select(*ui->SynEdit1, step);
-    if (step.last)
-        ui->next->setEnabled(false);
-    ui->previous->setEnabled(true);
-}
+void TForm1::nextClick(QObject *) { showStep(*ui->SynEdit1, Search.Next(), *ui->next, *ui->previous); }
 
-void TForm1::previousClick(QObject *)
-{
-    const SearchStep step = Search.Previous();
-    select(*ui->SynEdit1, step);
-    if (step.last)
-        ui->previous->setEnabled(false);
-    ui->next->setEnabled(true);
-}
+void TForm1::previousClick(QObject *) { showStep(*ui->SynEdit1, Search.Previous(), *ui->previous, *ui->next); }
 
 // The text is set at once, with no change event (the class and function lists
 // keep their entries), but as one undo step so that Replace can be taken back.
