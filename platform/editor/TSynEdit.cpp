@@ -35,7 +35,7 @@ QByteArray withLfLineEnds(const QByteArray &text)
     return result.replace("\r\n", "\n").replace('\r', '\n');
 }
 
-void appendBytes(const B &editor, const QByteArray &bytes)
+void appendBytes(const B &editor, QByteArrayView bytes)
 {
     Sci::SendText(editor, B::SCI_APPENDTEXT, uintptr_t(bytes.size()), bytes.constData());
 }
@@ -150,17 +150,24 @@ QByteArray TSynEdit::Text() const
 qsizetype TSynEdit::TextLength() const { return noLines ? 0 : Sci::Length(*this) + 1; }
 
 template <class Change>
-void TSynEdit::changeDirectly(Change &&change)
+void TSynEdit::changeDirectly(Change &&change, UndoRecord undo)
 {
     Operation operation(*this);
     const bool wasReadOnly = ReadOnly();
     ++directDepth;
     SendScintilla(SCI_SETREADONLY, false);
-    SendScintilla(SCI_SETUNDOCOLLECTION, false);
+    if (undo == UndoRecord::OneStep)
+        SendScintilla(SCI_BEGINUNDOACTION);
+    else
+        SendScintilla(SCI_SETUNDOCOLLECTION, false);
     change();
-    // Scintilla's undo list must not outlive changes it did not record.
-    SendScintilla(SCI_SETUNDOCOLLECTION, true);
-    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    if (undo == UndoRecord::OneStep) {
+        SendScintilla(SCI_ENDUNDOACTION);
+    } else {
+        // Scintilla's undo list must not outlive changes it did not record.
+        SendScintilla(SCI_SETUNDOCOLLECTION, true);
+        SendScintilla(SCI_EMPTYUNDOBUFFER);
+    }
     SendScintilla(SCI_SETREADONLY, wasReadOnly);
     --directDepth;
 }
@@ -185,25 +192,30 @@ void TSynEdit::AddLines(const QList<QByteArray> &lines)
     });
 }
 
-void TSynEdit::replaceDocument(const QByteArray &bytes, bool noLinesAfter)
+void TSynEdit::replaceDocument(QByteArrayView bytes, bool noLinesAfter, UndoRecord undo)
 {
-    changeDirectly([&] {
-        SendScintilla(SCI_CLEARALL);
-        appendBytes(*this, bytes);
-        noLines = noLinesAfter;
-        gutterNumbers.Invalidate();
-        persistentBlock.Drop();
-    });
+    changeDirectly(
+        [&] {
+            SendScintilla(SCI_CLEARALL);
+            appendBytes(*this, bytes);
+            noLines = noLinesAfter;
+            gutterNumbers.Invalidate();
+            persistentBlock.Drop();
+        },
+        undo);
 }
 
 void TSynEdit::ClearLines() { replaceDocument({}, true); }
 
-void TSynEdit::SetText(const QByteArray &text)
+void TSynEdit::SetText(const QByteArray &text) { setWholeText(text, UndoRecord::None); }
+
+void TSynEdit::SetTextAsOneUndoStep(const QByteArray &text) { setWholeText(text, UndoRecord::OneStep); }
+
+void TSynEdit::setWholeText(const QByteArray &text, UndoRecord undo)
 {
-    QByteArray bytes = withLfLineEnds(text);
-    if (bytes.endsWith('\n'))
-        bytes.chop(1);
-    replaceDocument(bytes, text.isEmpty());
+    const QByteArray bytes = withLfLineEnds(text);
+    // The document holds no final line end: the text adds it to the last line.
+    replaceDocument(QByteArrayView(bytes).chopped(bytes.endsWith('\n') ? 1 : 0), text.isEmpty(), undo);
 }
 
 void TSynEdit::LoadFromFile(const QString &path)
@@ -351,7 +363,8 @@ void TSynEdit::SetSelEnd(int position)
 {
     Operation operation(*this);
     persistentBlock.Drop();
-    SendScintilla(SCI_SETSEL, Sci::SelectionStart(*this), documentPosition(position));
+    // The selection ends there; the caret stays at its start.
+    SendScintilla(SCI_SETSEL, documentPosition(position), Sci::SelectionStart(*this));
     SendScintilla(SCI_CHOOSECARETX);
 }
 

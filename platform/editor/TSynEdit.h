@@ -54,6 +54,9 @@ public:
     qsizetype TextLength() const;
     // Replaces every line by the lines of text, split at LF, CR LF and CR.
     void SetText(const QByteArray &text);
+    // The same, but recorded as one undo step (earlier steps are kept); still
+    // no OnChange and the mark untouched.
+    void SetTextAsOneUndoStep(const QByteArray &text);
 
     // Fails with "Unable to open file "<path>"" before anything changes. An
     // empty file gives no lines; a file holding CR LF makes later saves write CR LF.
@@ -163,9 +166,11 @@ private:
         TSynEdit &editor;
     };
 
-    // A direct change of the lines: no undo step, no OnChange, mark untouched.
+    // A direct change of the lines: no OnChange, mark untouched, and either no
+    // undo step (the undo list is emptied) or one step for the whole change.
+    enum class UndoRecord { None, OneStep };
     template <class Change>
-    void changeDirectly(Change &&change);
+    void changeDirectly(Change &&change, UndoRecord undo = UndoRecord::None);
 
     void leaveOperation();
     StatusSnapshot status() const;
@@ -174,7 +179,8 @@ private:
     void refreshView();
     void applyStyles();
     void applyCaretType();
-    void replaceDocument(const QByteArray &bytes, bool noLinesAfter);
+    void replaceDocument(QByteArrayView bytes, bool noLinesAfter, UndoRecord undo = UndoRecord::None);
+    void setWholeText(const QByteArray &text, UndoRecord undo);
     long documentPosition(int position) const;
     std::pair<long, long> selection() const;
 

@@ -200,6 +200,10 @@ void ClassAndFunctionListsTest::doubleClickSelects()
     emit listBox->DblClick();
     QCOMPARE(editor.SelStart(), selStart);
     QCOMPARE(editor.SelEnd(), selEnd);
+    // The caret stays at the selection's start.
+    const QByteArray before = editor.Text().first(selStart - 1);
+    QCOMPARE(QPoint(editor.CaretX(), editor.CaretY()),
+             QPoint(int(before.size() - before.lastIndexOf('\n')), int(before.count('\n')) + 1));
 }
 
 void ClassAndFunctionListsTest::doubleClickFindsAnEntryCutInsideACharacter()

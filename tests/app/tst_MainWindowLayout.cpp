@@ -602,7 +602,7 @@ void MainWindowLayoutTest::noHandlerRunsWhileWindowIsBuilt()
     for (const TSynEdit *editor : std::initializer_list<const TSynEdit *>{form->ui->SynEdit1, form->ui->SynEdit2,
                                                                         form->ui->SynMemo1})
         QCOMPARE(editor->Color(), QColor(Qt::white));
-    QCOMPARE(form->Search.SearchWord, QString());
+    QCOMPARE(form->Search.SearchWord, QByteArray());
     QCOMPARE(form->Search.SearchIndex, 0);
     QCOMPARE(form->Search.SearchTotal, 0);
     for (int k = 1; k <= form->Search.MatchPositions.Count; ++k)

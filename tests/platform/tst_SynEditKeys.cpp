@@ -70,9 +70,9 @@ void SynEditKeysTest::keyEdits_data()
     row("Shift+Ctrl+B back from after a bracket", "x(a\n b)", Steps({Caret(8), Key(Qt::Key_B, Shift | Ctrl)}),
         "x(a\n b)\n", {2, 1});
     row("Shift+Ctrl+I indents the block", "a\nb\nc",
-        Steps({Select(1, 4), Key(Qt::Key_I, Shift | Ctrl)}), "  a\n  b\nc\n", {4, 2});
+        Steps({Select(1, 4), Key(Qt::Key_I, Shift | Ctrl)}), "  a\n  b\nc\n", {1, 1});
     row("Shift+Ctrl+U unindents the block", "   a\n\tb", Steps({Select(1, 8), Key(Qt::Key_U, Shift | Ctrl)}),
-        " a\nb\n", {2, 2});
+        " a\nb\n", {1, 1});
     row("Shift+Tab goes back a tab stop", "abcdefghij", Steps({Caret(10), Key(Qt::Key_Backtab, Shift)}),
         "abcdefghij\n", {9, 1});
     row("Insert toggles overwriting", "abc", Steps({Key(Qt::Key_Insert), Keys("xy")}), "xyc\n", {3, 1});

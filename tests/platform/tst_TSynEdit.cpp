@@ -28,6 +28,7 @@ private slots:
     void changeEventPerStep_data();
     void changeEventPerStep();
     void directOperationsKeepTheMark();
+    void oneUndoStepTextSetKeepsTheHistory();
     void statusChangeOncePerOperation_data();
     void statusChangeOncePerOperation();
     void groupedUndoRevertsTypingAtOnce();
@@ -202,23 +203,23 @@ void TSynEditTest::selectionPositions_data()
     QTest::addColumn<int>("selStart");
     QTest::addColumn<int>("selEnd");
     QTest::addColumn<QByteArray>("selected");
-    QTest::addColumn<QPoint>("caret"); // CaretX, CaretY
-    QTest::newRow("within a line") << QByteArray("abc\ndef") << 2 << 4 << 2 << 4 << QByteArray("bc") << QPoint(4, 1);
+    QTest::addColumn<QPoint>("caret"); // CaretX, CaretY: setting the end leaves it at the start
+    QTest::newRow("within a line") << QByteArray("abc\ndef") << 2 << 4 << 2 << 4 << QByteArray("bc") << QPoint(2, 1);
     QTest::newRow("across a line end") << QByteArray("abc\ndef") << 3 << 6 << 3 << 6 << QByteArray("c\nd")
-                                       << QPoint(2, 2);
+                                       << QPoint(3, 1);
     QTest::newRow("end not included, start only") << QByteArray("abc") << 2 << 2 << 2 << 2 << QByteArray()
                                                   << QPoint(2, 1);
-    QTest::newRow("below 1 counts as 1") << QByteArray("abc") << 0 << 3 << 1 << 3 << QByteArray("ab") << QPoint(3, 1);
-    QTest::newRow("negative start") << QByteArray("abc") << -5 << 2 << 1 << 2 << QByteArray("a") << QPoint(2, 1);
+    QTest::newRow("below 1 counts as 1") << QByteArray("abc") << 0 << 3 << 1 << 3 << QByteArray("ab") << QPoint(1, 1);
+    QTest::newRow("negative start") << QByteArray("abc") << -5 << 2 << 1 << 2 << QByteArray("a") << QPoint(1, 1);
     QTest::newRow("end past the text") << QByteArray("abc\nd") << 5 << 99 << 5 << 6 << QByteArray("d")
-                                       << QPoint(2, 2);
+                                       << QPoint(1, 2);
     QTest::newRow("start on the final line end") << QByteArray("abc") << 4 << 4 << 4 << 4 << QByteArray()
                                                  << QPoint(4, 1);
     // é is two bytes: the second names the same character.
     QTest::newRow("multi-byte character") << QByteArray("x\xc3\xa9y") << 2 << 4 << 2 << 4 << QByteArray("\xc3\xa9")
-                                          << QPoint(3, 1);
+                                          << QPoint(2, 1);
     QTest::newRow("inside a multi-byte character") << QByteArray("x\xc3\xa9y") << 3 << 5 << 2 << 5
-                                                   << QByteArray("\xc3\xa9y") << QPoint(4, 1);
+                                                   << QByteArray("\xc3\xa9y") << QPoint(2, 1);
 }
 
 void TSynEditTest::selectionPositions()
@@ -289,6 +290,7 @@ void TSynEditTest::changeEventPerStep_data()
     row("add lines", Nothing, [](TSynEdit &e) { e.AddLines({"g", "h\r\ni"}); }, 0, "abc\ndef\ng\nh\ni\n");
     row("clear lines", Nothing, [](TSynEdit &e) { e.ClearLines(); }, 0, "");
     row("set text", Nothing, [](TSynEdit &e) { e.SetText("z"); }, 0, "z\n");
+    row("set text as one undo step", Nothing, [](TSynEdit &e) { e.SetTextAsOneUndoStep("z"); }, 0, "z\n");
     row("typing in a read-only editor", [](TSynEdit &e) { e.SetReadOnly(true); }, Keys("x"), 0, "abc\ndef\n");
 }
 
@@ -337,6 +339,31 @@ void TSynEditTest::directOperationsKeepTheMark()
     QCOMPARE(editor.Text(), QByteArray("b\n"));
 }
 
+void TSynEditTest::oneUndoStepTextSetKeepsTheHistory()
+{
+    auto editor = ShownEditor({"abc"});
+    QTest::keyClicks(editor.get(), "x");
+    editor->SetModified(false);
+    QSignalSpy spy(editor.get(), &TSynEdit::OnChange);
+    editor->SetTextAsOneUndoStep("p\r\nq\n");
+    QCOMPARE(editor->Lines(), (QList<QByteArray>{"p", "q"}));
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(!editor->Modified());
+
+    // Typing after it is a step of its own; undo takes each back in turn.
+    QTest::keyClicks(editor.get(), "y");
+    editor->Undo();
+    QCOMPARE(editor->Text(), QByteArray("p\nq\n"));
+    editor->Undo();
+    QCOMPARE(editor->Text(), QByteArray("xabc\n"));
+    editor->Undo();
+    QCOMPARE(editor->Text(), QByteArray("abc\n"));
+    editor->Redo();
+    editor->Redo();
+    QCOMPARE(editor->Text(), QByteArray("p\nq\n"));
+    QVERIFY(editor->Modified());
+}
+
 void TSynEditTest::statusChangeOncePerOperation_data()
 {
     QTest::addColumn<EditorAction>("before");
@@ -360,7 +387,7 @@ void TSynEditTest::statusChangeOncePerOperation_data()
     row("set the mark again", [](TSynEdit &e) { e.SetModified(true); }, [](TSynEdit &e) { e.SetModified(true); },
         {});
     row("selection start", Nothing, Caret(6), scCaretX | scCaretY);
-    row("selection end", Nothing, [](TSynEdit &e) { e.SetSelEnd(3); }, scCaretX | scSelection);
+    row("selection end", Nothing, [](TSynEdit &e) { e.SetSelEnd(3); }, scSelection);
     row("select all", Nothing, [](TSynEdit &e) { e.SelectAll(); }, scCaretX | scCaretY | scSelection | scTopLine);
     row("scroll by a line", Caret(12), Key(Qt::Key_Down, Qt::ControlModifier), scTopLine);
     row("scroll the caret off the top", Nothing, Key(Qt::Key_Down, Qt::ControlModifier), scTopLine | scCaretY);
@@ -433,11 +460,11 @@ void TSynEditTest::persistentBlockStaysWhenCaretMoves()
     QCOMPARE(editor->SelEnd(), 4);
     // Typing goes to the caret; the block moves with the text and can be copied.
     QTest::keyClicks(editor.get(), "x");
-    QCOMPARE(editor->Line(1), QByteArray("thrxee"));
+    QCOMPARE(editor->Line(1), QByteArray("xthree"));
     QCOMPARE(Copied(*editor), QStringLiteral("one"));
     // A new selection replaces it.
     QTest::keyClick(editor.get(), Qt::Key_Right, Qt::ShiftModifier);
-    QCOMPARE(Copied(*editor), QStringLiteral("e"));
+    QCOMPARE(Copied(*editor), QStringLiteral("t"));
 
     // Without the option the selection ends when the caret moves.
     editor->SetBlockOptions(eoOverwriteBlock);
