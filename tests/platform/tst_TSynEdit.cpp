@@ -27,6 +27,8 @@ private slots:
     void caretColumnIsDisplayedColumn();
     void changeEventPerStep_data();
     void changeEventPerStep();
+    void outsideEditReportedBeforeNextInput_data();
+    void outsideEditReportedBeforeNextInput();
     void directOperationsKeepTheMark();
     void statusChangeOncePerOperation_data();
     void statusChangeOncePerOperation();
@@ -307,6 +309,38 @@ void TSynEditTest::changeEventPerStep()
     QCOMPARE(spy.count(), changes);
     // The same steps set the mark, and only they do.
     QCOMPARE(editor->Modified(), changes > 0);
+}
+
+void TSynEditTest::outsideEditReportedBeforeNextInput_data()
+{
+    QTest::addColumn<bool>("inEditor");
+    QTest::newRow("a keystroke in the editor") << true;
+    QTest::newRow("a keystroke elsewhere") << false;
+}
+
+void TSynEditTest::outsideEditReportedBeforeNextInput()
+{
+    // An edit made by a QsciScintilla call of its own is reported once, before
+    // the next input is handled, even when the event loop has not run between.
+    QFETCH(bool, inEditor);
+    EditorWindow window;
+    TSynEdit &editor = *window.editor;
+    editor.AddLine("abc");
+    QList<QByteArray> seen;
+    connect(&editor, &TSynEdit::OnChange, &editor, [&] { seen << editor.Line(0); });
+    connect(window.next, &QLineEdit::textEdited, &editor, [&] { seen << "next edited"; });
+    editor.insertAt("x", 0, 0);
+    QCOMPARE(seen, QList<QByteArray>());
+    if (inEditor) {
+        QTest::keyClick(&editor, Qt::Key_End);
+        QTest::keyClicks(&editor, "y");
+        QCOMPARE(seen, (QList<QByteArray>{"xabc", "xabcy"}));
+    } else {
+        QTest::keyClicks(window.next, "n");
+        QCOMPARE(seen, (QList<QByteArray>{"xabc", "next edited"}));
+    }
+    QTest::qWait(20);
+    QCOMPARE(seen.size(), 2);
 }
 
 void TSynEditTest::directOperationsKeepTheMark()
