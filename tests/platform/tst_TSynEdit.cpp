@@ -39,6 +39,8 @@ private slots:
     void gutterNumbers();
     void gutterNumbersOnlyForLinesOnScreen();
     void changeMarksFollowEditsAndSaves();
+    void changeMarksLandOnEditedLines_data();
+    void changeMarksLandOnEditedLines();
     void rightClickOpensPopupMenu();
 
 private:
@@ -548,6 +550,32 @@ void TSynEditTest::changeMarksFollowEditsAndSaves()
     QCOMPARE(editor->LineChangeState(1), State::Modified);
     editor->AddLine("d");
     QCOMPARE(editor->LineChangeState(3), State::Unchanged);
+}
+
+void TSynEditTest::changeMarksLandOnEditedLines_data()
+{
+    QTest::addColumn<EditorAction>("edit");
+    QTest::addColumn<QList<int>>("marked");
+    // On the lines "a", "bc", "d".
+    QTest::newRow("typing at a line's end") << Steps({Caret(5), Keys("x")}) << QList<int>{1};
+    QTest::newRow("typing at the text's end") << Steps({Caret(8), Keys("x")}) << QList<int>{2};
+    QTest::newRow("Return at a line's end") << Steps({Caret(5), Key(Qt::Key_Return)}) << QList<int>{1, 2};
+    QTest::newRow("Return at a line's start") << Steps({Caret(3), Key(Qt::Key_Return)}) << QList<int>{1, 2};
+    QTest::newRow("Return inside a line") << Steps({Caret(4), Key(Qt::Key_Return)}) << QList<int>{1, 2};
+    QTest::newRow("Return at the text's end") << Steps({Caret(8), Key(Qt::Key_Return)}) << QList<int>{2, 3};
+}
+
+void TSynEditTest::changeMarksLandOnEditedLines()
+{
+    QFETCH(EditorAction, edit);
+    QFETCH(QList<int>, marked);
+    auto editor = ShownEditor({"a", "bc", "d"});
+    edit(*editor);
+    QList<int> modified;
+    for (int line = 0; line < editor->LineCount(); ++line)
+        if (editor->LineChangeState(line) == ChangeMarks::State::Modified)
+            modified << line;
+    QCOMPARE(modified, marked);
 }
 
 void TSynEditTest::rightClickOpensPopupMenu()
