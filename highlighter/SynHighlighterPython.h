@@ -27,11 +27,13 @@ enum TtkTokenKind : std::int32_t {
     tkUnknown,
 };
 
-// The state at the end of a line, stored by the editor as its ordinal. Equal
-// states and equal text give equal tokens, which lets a rescan stop early. Only
-// the three string states mean anything: every other value, including ones no
-// enumerator names, scans as outside a string. Which quote closes a
-// rsMultilineString3 line is held by the instance, not by the state.
+// The state at the end of a line, stored by the editor as its ordinal. A line's
+// tokens follow from its text and the state of the line before, save for a line
+// that begins in rsMultilineString3: the quote that closes it is the instance's
+// ContinuationQuote, recorded by the one-quote string this instance last saw
+// continued by a backslash, on whichever line that was, and no state holds it.
+// Only the three string states mean anything: every other value, including ones
+// no enumerator names, scans as outside a string.
 enum TRangeState : std::int32_t {
     rsANil,
     rsComment,

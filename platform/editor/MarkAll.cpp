@@ -2,6 +2,9 @@
 
 #include "Sci.h"
 
+#include <algorithm>
+#include <string_view>
+
 using B = QsciScintillaBase;
 
 MarkAll::MarkAll(QsciScintillaBase &editor, int indicator)
@@ -36,16 +39,21 @@ void MarkAll::Refresh()
     marked = !word.isEmpty();
     if (!marked)
         return;
-    const long end = Sci::LineEnd(editor, Sci::LastVisibleLine(editor));
-    Sci::Send(editor, B::SCI_SETSEARCHFLAGS, B::SCFIND_MATCHCASE | B::SCFIND_WHOLEWORD);
-    long from = Sci::LineStart(editor, Sci::FirstVisibleLine(editor));
-    while (from < end) {
-        Sci::Send(editor, B::SCI_SETTARGETRANGE, from, end);
-        const long found = editor.SendScintilla(B::SCI_SEARCHINTARGET, static_cast<uintptr_t>(word.size()),
-                                                word.constData());
-        if (found < 0)
-            break;
-        Sci::Send(editor, B::SCI_INDICATORFILLRANGE, found, word.size());
-        from = found + word.size();
+    // Searched in the bytes themselves: the editor's search flags and target
+    // belong to whoever searches or replaces, and a scroll must not move them.
+    const long from = Sci::LineStart(editor, Sci::FirstVisibleLine(editor));
+    const long to = Sci::LineEnd(editor, Sci::LastVisibleLine(editor));
+    const std::string_view shown(Sci::RangePointer(editor, from, to), std::size_t(std::max(to - from, 0L)));
+    const std::string_view wanted(word.constData(), std::size_t(word.size()));
+    for (std::size_t at = shown.find(wanted); at != shown.npos; at = shown.find(wanted, at + wanted.size())) {
+        const long found = from + long(at);
+        if (isWholeWord(found, found + word.size()))
+            Sci::Send(editor, B::SCI_INDICATORFILLRANGE, found, word.size());
     }
+}
+
+bool MarkAll::isWholeWord(long start, long end) const
+{
+    return Sci::Send(editor, B::SCI_WORDSTARTPOSITION, start, true) == start
+        && Sci::Send(editor, B::SCI_WORDENDPOSITION, start, true) == end;
 }

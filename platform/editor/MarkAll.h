@@ -17,6 +17,8 @@ public:
     const QByteArray &Word() const { return word; }
 
 private:
+    bool isWholeWord(long start, long end) const;
+
     QsciScintillaBase &editor;
     int indicator;
     QByteArray word;

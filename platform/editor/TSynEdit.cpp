@@ -10,6 +10,7 @@
 #include <Qsci/qscicommandset.h>
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QMenu>
 #include <QScrollBar>
 
@@ -112,6 +113,7 @@ TSynEdit::~TSynEdit()
 {
     // Scintilla may still notify while the base classes are destroyed.
     disconnect(this, nullptr, this, nullptr);
+    qApp->removeEventFilter(this);
     for (QScrollBar *bar : {verticalScrollBar(), horizontalScrollBar()})
         disconnect(bar, nullptr, this, nullptr);
 }
@@ -251,11 +253,29 @@ void TSynEdit::textChanging(int position, int type)
     editRecorded = true;
     modified = true;
     if (operationDepth == 0) {
-        // A change from outside our operations (a QsciScintilla call of its own):
-        // it is reported when the event loop runs again, once it is made.
+        // A change from outside our operations (a QsciScintilla call of its own) is
+        // reported once it is made: when the event loop runs again, or before the
+        // next input or operation of ours, whichever comes first.
         ++operationDepth;
-        QMetaObject::invokeMethod(this, [this] { leaveOperation(); }, Qt::QueuedConnection);
+        outsideChangePending = true;
+        qApp->installEventFilter(this);
+        QMetaObject::invokeMethod(this, [this] { reportOutsideChange(); }, Qt::QueuedConnection);
     }
+}
+
+void TSynEdit::reportOutsideChange()
+{
+    if (!std::exchange(outsideChangePending, false))
+        return;
+    qApp->removeEventFilter(this);
+    leaveOperation();
+}
+
+bool TSynEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->isInputEvent())
+        reportOutsideChange();
+    return QsciScintilla::eventFilter(watched, event);
 }
 
 void TSynEdit::settleChange()
@@ -412,6 +432,12 @@ void TSynEdit::refreshView()
     gutterNumbers.Refresh();
     bracketHighlight.Refresh();
     markAll.Refresh();
+}
+
+void TSynEdit::enterOperation()
+{
+    reportOutsideChange();
+    ++operationDepth;
 }
 
 void TSynEdit::leaveOperation()

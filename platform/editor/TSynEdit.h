@@ -151,13 +151,14 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Everything between construction and destruction is one operation: edits
     // are counted, and when the outermost one ends the events are raised once.
     class Operation {
     public:
-        explicit Operation(TSynEdit &editor) : editor(editor) { ++editor.operationDepth; }
+        explicit Operation(TSynEdit &editor) : editor(editor) { editor.enterOperation(); }
         ~Operation() { editor.leaveOperation(); }
         Operation(const Operation &) = delete;
         Operation &operator=(const Operation &) = delete;
@@ -172,7 +173,9 @@ private:
     template <class Change>
     void changeDirectly(Change &&change, UndoRecord undo = UndoRecord::None);
 
+    void enterOperation();
     void leaveOperation();
+    void reportOutsideChange();
     StatusSnapshot status() const;
     void textChanging(int position, int type);
     void settleChange();
@@ -199,6 +202,7 @@ private:
     int operationDepth = 0;
     int directDepth = 0;
     bool editRecorded = false;
+    bool outsideChangePending = false;
     StatusSnapshot reported;
 
     // The change Scintilla announced last, settled once it is made (by the next

@@ -48,7 +48,11 @@ bool ChildWatcher::HasEnded()
 
 void ChildWatcher::release()
 {
-    delete notifier;
+    // HasEnded() runs inside the notifier's own signal: it goes once that returns.
+    if (notifier) {
+        notifier->setEnabled(false);
+        notifier->deleteLater();
+    }
     notifier = nullptr;
     if (pidfd >= 0)
         close(pidfd);

@@ -445,6 +445,8 @@ void ModuleFilesTest::failedSaveKeepsTheOldFile()
     QCOMPARE(env->dialogs.Texts("error"), QStringList{"Unable to create file \"" + path + "\""});
     QCOMPARE(ReadBytes(path), QByteArray("old content\n"));
     QCOMPARE(stateOf(*form), before);
+    // The typed line is still unsaved.
+    QCOMPARE(form->ui->SynEdit1->LineChangeState(0), ChangeMarks::State::Modified);
 }
 
 QTEST_MAIN(ModuleFilesTest)

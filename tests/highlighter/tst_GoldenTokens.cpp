@@ -1,6 +1,7 @@
 // Every sample module in the data folder, scanned three ways, must give the dump
-// stored beside it (NAME.py.tokens). A differing dump is written to
-// NAME.py.tokens.new; tools/promote-golden makes it the reference once read.
+// stored beside it: NAME.py.tokens for its own line ends, NAME.py.crlf.tokens
+// for CR LF ones. A differing dump is written beside its reference with ".new"
+// appended; tools/promote-golden makes it the reference once read.
 
 #include "FileAccess.h"
 #include "SynHighlighterPython.h"
@@ -11,39 +12,53 @@
 
 namespace {
 
-std::string WholeFile(const std::string &text)
+std::string WholeFile(const std::vector<std::string> &lines)
 {
     TSynPythonSyn highlighter;
-    return DumpLines(highlighter, SplitLines(text));
+    return DumpLines(highlighter, lines);
 }
 
-// As an editor repaints: every line begins from the state stored with the line before.
-std::string LineByLine(const std::string &text)
+// As an editor repaints a line: an instance that holds nothing of the lines
+// before is given the state stored with the line before. The quote that closes
+// a backslash-continued one-quote string is the instance's, not the state's, so
+// for a line inside one the instance first scans the lines of that string, as
+// the editor's own instance did.
+std::string LineByLine(const std::vector<std::string> &lines)
 {
-    TSynPythonSyn highlighter;
-    const std::vector<std::string> lines = SplitLines(text);
     std::vector<std::intptr_t> states;
+    const auto scan = [&](TSynPythonSyn &highlighter, std::size_t line, std::string &dump) {
+        highlighter.ClearLineState();
+        if (line > 0)
+            highlighter.RestoreLineState(states[line - 1]);
+        DumpLine(highlighter, lines[line], static_cast<std::int32_t>(line), dump);
+    };
     std::string dump;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i == 0)
-            highlighter.ClearLineState();
-        else
-            highlighter.RestoreLineState(states[i - 1]);
-        DumpLine(highlighter, lines[i], static_cast<std::int32_t>(i), dump);
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        TSynPythonSyn highlighter;
+        std::size_t stringStart = line;
+        while (stringStart > 0 && states[stringStart - 1] == rsMultilineString3)
+            --stringStart;
+        std::string ignored;
+        for (std::size_t before = stringStart; before < line; ++before)
+            scan(highlighter, before, ignored);
+        scan(highlighter, line, dump);
         states.push_back(highlighter.LineState());
     }
     return dump;
 }
 
-std::string WithCrLf(const std::string &text)
+// Our editors turn CR LF into LF before a highlighter sees a line; a host that
+// splits at LF alone hands every line over with its CR, and the scanner must
+// take the CR as the line end it is.
+std::vector<std::string> WithCarriageReturns(const std::string &text)
 {
-    std::string crlf;
-    for (char c : text) {
-        if (c == '\n')
-            crlf += '\r';
-        crlf += c;
-    }
-    return WholeFile(crlf);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start) + '\r');
+    if (start < text.size())
+        lines.push_back(text.substr(start));
+    return lines;
 }
 
 // 1-based number of the first line in which the two texts differ.
@@ -81,18 +96,20 @@ void GoldenTokensTest::sampleGivesItsDump()
 {
     QFETCH(QString, source);
     const std::string text = ReadBytes(source).toStdString();
-    const QString referencePath = source + QStringLiteral(".tokens");
-    const QByteArray reference = QFile::exists(referencePath) ? ReadBytes(referencePath) : QByteArray();
+    const std::vector<std::string> lines = SplitLines(text);
 
     const struct {
         const char *way;
         std::string dump;
+        const char *reference;
     } ways[] = {
-        {"whole file", WholeFile(text)},
-        {"line by line with stored states", LineByLine(text)},
-        {"CR LF line ends", WithCrLf(text)},
+        {"whole file", WholeFile(lines), ".tokens"},
+        {"line by line, an instance per line", LineByLine(lines), ".tokens"},
+        {"with CR LF line ends", WholeFile(WithCarriageReturns(text)), ".crlf.tokens"},
     };
     for (const auto &way : ways) {
+        const QString referencePath = source + QLatin1String(way.reference);
+        const QByteArray reference = QFile::exists(referencePath) ? ReadBytes(referencePath) : QByteArray();
         const QByteArray dump = QByteArray::fromStdString(way.dump);
         if (dump == reference)
             continue;

@@ -3,6 +3,7 @@
 #include "KeyTable.h"
 
 #include <QAction>
+#include <QScrollBar>
 
 #include <set>
 
@@ -17,6 +18,7 @@ private slots:
     void selectionModes();
     void bookmarks();
     void markAllOccurrences();
+    void markAllLeavesOtherSearchesAlone();
     void bracketHighlight_data();
     void bracketHighlight();
     void editorKeysWinOverMenuShortcuts();
@@ -193,6 +195,26 @@ void SynEditKeysTest::markAllOccurrences()
     QCOMPARE(marked(), (QList<int>{1, 9, 24, 28}));
     QTest::keyClick(editor.get(), Qt::Key_M, Alt);
     QCOMPARE(marked(), QList<int>{});
+}
+
+void SynEditKeysTest::markAllLeavesOtherSearchesAlone()
+{
+    // A search through the editor's target, set up while every "foo" is marked,
+    // finds after a scroll what it would have found before: any case, inside words.
+    using B = QsciScintillaBase;
+    QList<QByteArray> lines(200, "foo bar");
+    lines[150] = "xFoobar";
+    auto editor = ShownEditor(lines);
+    editor->SetSelStart(1);
+    QTest::keyClick(editor.get(), Qt::Key_M, Alt);
+    QCOMPARE(editor->MarkedWord(), QByteArray("foo"));
+    editor->SendScintilla(B::SCI_SETSEARCHFLAGS, 0);
+    editor->SendScintilla(B::SCI_SETTARGETRANGE, 8, editor->SendScintilla(B::SCI_GETLENGTH));
+    editor->verticalScrollBar()->setValue(140);
+    QCOMPARE(editor->TopLine(), 141);
+    QCOMPARE(editor->SendScintilla(B::SCI_GETSEARCHFLAGS), 0L);
+    QCOMPARE(editor->SendScintilla(B::SCI_GETTARGETSTART), 8L);
+    QCOMPARE(editor->SendScintilla(B::SCI_SEARCHINTARGET, uintptr_t(4), "foob"), 150L * 8 + 1);
 }
 
 void SynEditKeysTest::bracketHighlight_data()

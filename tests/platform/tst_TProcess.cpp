@@ -1,3 +1,4 @@
+#include "ChildWatcher.h"
 #include "CommandLine.h"
 #include "Exception.h"
 #include "FileAccess.h"
@@ -6,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -85,6 +87,7 @@ private slots:
     void activeStartsOnlyOnceLastChildEnded();
     void everyStartStartsNewChild();
     void leavesNoZombie();
+    void watcherOutlivesItsNotifiersSignal();
     void reportsStartErrors_data();
     void reportsStartErrors();
     void reportsFailedFork();
@@ -347,6 +350,25 @@ void TProcessTest::leavesNoZombie()
     QTRY_COMPARE(runs().size(), 2);
     for (const StandInRun &run : runs())
         QTRY_COMPARE(processState(run.pid), char(0));
+}
+
+void TProcessTest::watcherOutlivesItsNotifiersSignal()
+{
+    // The watcher reaps its child from the notifier's signal; it and the notifier
+    // go only after the signal has reached every receiver.
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(0);
+    QObject owner;
+    QPointer<ChildWatcher> watcher = new ChildWatcher(pid, &owner);
+    auto *notifier = watcher->findChild<QSocketNotifier *>();
+    if (!notifier)
+        QSKIP("the kernel gives no pidfd");
+    bool reachedLaterReceiver = false;
+    connect(notifier, &QSocketNotifier::activated, &owner, [&] { reachedLaterReceiver = true; });
+    QTRY_VERIFY(watcher.isNull());
+    QVERIFY(reachedLaterReceiver);
+    QCOMPARE(processState(QString::number(pid)), char(0));
 }
 
 void TProcessTest::reportsStartErrors_data()

@@ -27,6 +27,8 @@ private slots:
     void caretColumnIsDisplayedColumn();
     void changeEventPerStep_data();
     void changeEventPerStep();
+    void outsideEditReportedBeforeNextInput_data();
+    void outsideEditReportedBeforeNextInput();
     void directOperationsKeepTheMark();
     void oneUndoStepTextSetKeepsTheHistory();
     void statusChangeOncePerOperation_data();
@@ -38,6 +40,8 @@ private slots:
     void gutterNumbers();
     void gutterNumbersOnlyForLinesOnScreen();
     void changeMarksFollowEditsAndSaves();
+    void changeMarksLandOnEditedLines_data();
+    void changeMarksLandOnEditedLines();
     void rightClickOpensPopupMenu();
 
 private:
@@ -311,6 +315,38 @@ void TSynEditTest::changeEventPerStep()
     QCOMPARE(editor->Modified(), changes > 0);
 }
 
+void TSynEditTest::outsideEditReportedBeforeNextInput_data()
+{
+    QTest::addColumn<bool>("inEditor");
+    QTest::newRow("a keystroke in the editor") << true;
+    QTest::newRow("a keystroke elsewhere") << false;
+}
+
+void TSynEditTest::outsideEditReportedBeforeNextInput()
+{
+    // An edit made by a QsciScintilla call of its own is reported once, before
+    // the next input is handled, even when the event loop has not run between.
+    QFETCH(bool, inEditor);
+    EditorWindow window;
+    TSynEdit &editor = *window.editor;
+    editor.AddLine("abc");
+    QList<QByteArray> seen;
+    connect(&editor, &TSynEdit::OnChange, &editor, [&] { seen << editor.Line(0); });
+    connect(window.next, &QLineEdit::textEdited, &editor, [&] { seen << "next edited"; });
+    editor.insertAt("x", 0, 0);
+    QCOMPARE(seen, QList<QByteArray>());
+    if (inEditor) {
+        QTest::keyClick(&editor, Qt::Key_End);
+        QTest::keyClicks(&editor, "y");
+        QCOMPARE(seen, (QList<QByteArray>{"xabc", "xabcy"}));
+    } else {
+        QTest::keyClicks(window.next, "n");
+        QCOMPARE(seen, (QList<QByteArray>{"xabc", "next edited"}));
+    }
+    QTest::qWait(20);
+    QCOMPARE(seen.size(), 2);
+}
+
 void TSynEditTest::directOperationsKeepTheMark()
 {
     WriteBytes(path("load.txt"), "loaded\n");
@@ -541,6 +577,32 @@ void TSynEditTest::changeMarksFollowEditsAndSaves()
     QCOMPARE(editor->LineChangeState(1), State::Modified);
     editor->AddLine("d");
     QCOMPARE(editor->LineChangeState(3), State::Unchanged);
+}
+
+void TSynEditTest::changeMarksLandOnEditedLines_data()
+{
+    QTest::addColumn<EditorAction>("edit");
+    QTest::addColumn<QList<int>>("marked");
+    // On the lines "a", "bc", "d".
+    QTest::newRow("typing at a line's end") << Steps({Caret(5), Keys("x")}) << QList<int>{1};
+    QTest::newRow("typing at the text's end") << Steps({Caret(8), Keys("x")}) << QList<int>{2};
+    QTest::newRow("Return at a line's end") << Steps({Caret(5), Key(Qt::Key_Return)}) << QList<int>{1, 2};
+    QTest::newRow("Return at a line's start") << Steps({Caret(3), Key(Qt::Key_Return)}) << QList<int>{1, 2};
+    QTest::newRow("Return inside a line") << Steps({Caret(4), Key(Qt::Key_Return)}) << QList<int>{1, 2};
+    QTest::newRow("Return at the text's end") << Steps({Caret(8), Key(Qt::Key_Return)}) << QList<int>{2, 3};
+}
+
+void TSynEditTest::changeMarksLandOnEditedLines()
+{
+    QFETCH(EditorAction, edit);
+    QFETCH(QList<int>, marked);
+    auto editor = ShownEditor({"a", "bc", "d"});
+    edit(*editor);
+    QList<int> modified;
+    for (int line = 0; line < editor->LineCount(); ++line)
+        if (editor->LineChangeState(line) == ChangeMarks::State::Modified)
+            modified << line;
+    QCOMPARE(modified, marked);
 }
 
 void TSynEditTest::rightClickOpensPopupMenu()

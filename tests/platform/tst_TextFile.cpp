@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 class TextFileTest : public QObject {
     Q_OBJECT
 
@@ -21,7 +24,10 @@ private slots:
     void readsAndWritesExactBytes();
     void failedOpenNamesTheFile();
     void failedCreateKeepsNothingAndNamesTheFile();
+    void shortWriteKeepsOldContent_data();
     void shortWriteKeepsOldContent();
+    void fullFileSystemKeepsOldContent();
+    void failedCommitKeepsOldContent();
     void readOnlyFolderKeepsOldContent();
     void configFolderFollowsEnvironment();
 
@@ -132,16 +138,71 @@ void TextFileTest::failedCreateKeepsNothingAndNamesTheFile()
     QVERIFY(!QFile::exists(target));
 }
 
+void TextFileTest::shortWriteKeepsOldContent_data()
+{
+    QTest::addColumn<int>("size");
+    // A small write waits in the file's buffer and fails at the flush; a large one
+    // goes straight to the disk and comes back short.
+    QTest::newRow("4 KiB, the flush fails") << 4096;
+    QTest::newRow("1 MiB, the write comes back short") << (1 << 20);
+}
+
 void TextFileTest::shortWriteKeepsOldContent()
 {
+    QFETCH(int, size);
     const QString target = path("full.txt");
     WriteBytes(target, "old content");
     {
         FileSizeLimit diskFull(1024);
-        QVERIFY_THROWS_EXCEPTION(Exception, WriteWholeFile(target, QByteArray(4096, 'n')));
+        QVERIFY_THROWS_EXCEPTION(Exception, WriteWholeFile(target, QByteArray(size, 'n')));
     }
     QCOMPARE(ReadBytes(target), QByteArray("old content"));
     QCOMPARE(QDir(dir.path()).entryList({"full.txt*"}, QDir::Files), QStringList{"full.txt"});
+}
+
+void TextFileTest::fullFileSystemKeepsOldContent()
+{
+    SmallFileSystem disk(64 * 1024);
+    if (!disk.Mounted())
+        QSKIP("mounting a small file system takes root");
+    const QString target = disk.Path() + "/module.py";
+    WriteBytes(target, "old content\n");
+    try {
+        WriteWholeFile(target, QByteArray(1 << 20, 'n'));
+        QFAIL("writing should fail");
+    } catch (const Exception &e) {
+        QVERIFY2(e.Message().startsWith("Unable to write file \"" + target + "\": "), qPrintable(e.Message()));
+    }
+    QCOMPARE(ReadBytes(target), QByteArray("old content\n"));
+    QCOMPARE(QDir(disk.Path()).entryList(QDir::Files), QStringList{"module.py"});
+}
+
+void TextFileTest::failedCommitKeepsOldContent()
+{
+    // In a sticky folder of another user, a file of a third one can be written
+    // beside but not replaced: the final rename fails, after every write succeeded.
+    if (geteuid() != 0)
+        QSKIP("handing files to other users takes root");
+    constexpr uid_t nobody = 65534, someoneElse = 65533;
+    QDir(dir.path()).mkdir("shared");
+    const QString folder = path("shared");
+    const QString target = folder + "/module.py";
+    WriteBytes(target, "old content\n");
+    QVERIFY(chown(QFile::encodeName(folder).constData(), nobody, nobody) == 0);
+    QVERIFY(chmod(QFile::encodeName(folder).constData(), 01777) == 0);
+    QVERIFY(chown(QFile::encodeName(target).constData(), someoneElse, someoneElse) == 0);
+    QVERIFY(chmod(QFile::encodeName(target).constData(), 0666) == 0);
+    {
+        PermissionsEnforced asUser;
+        try {
+            WriteWholeFile(target, "new content\n");
+            QFAIL("writing should fail");
+        } catch (const Exception &e) {
+            QVERIFY2(e.Message().startsWith("Unable to write file \"" + target + "\": "), qPrintable(e.Message()));
+        }
+    }
+    QCOMPARE(ReadBytes(target), QByteArray("old content\n"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"module.py"});
 }
 
 void TextFileTest::readOnlyFolderKeepsOldContent()

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <linux/capability.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -69,6 +70,21 @@ FileSizeLimit::~FileSizeLimit()
 {
     rlimit limit{static_cast<rlim_t>(previousSoft), static_cast<rlim_t>(previousHard)};
     setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+SmallFileSystem::SmallFileSystem(long long bytes)
+{
+    const QByteArray options = "size=" + QByteArray::number(bytes);
+    mounted = dir.isValid()
+        && mount("ombrix-test", QFile::encodeName(dir.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                 options.constData())
+            == 0;
+}
+
+SmallFileSystem::~SmallFileSystem()
+{
+    if (mounted)
+        umount2(QFile::encodeName(dir.path()).constData(), MNT_DETACH);
 }
 
 QByteArray ReadBytes(const QString &path)

@@ -41,5 +41,19 @@ private:
     long long previousHard = 0;
 };
 
+// A file system of its own, `bytes` large (a tmpfs mounted on a temporary
+// folder), for a test that must meet a full disk; only root can mount one.
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(long long bytes);
+    ~SmallFileSystem();
+    bool Mounted() const { return mounted; }
+    QString Path() const { return dir.path(); }
+
+private:
+    QTemporaryDir dir;
+    bool mounted = false;
+};
+
 QByteArray ReadBytes(const QString &path);
 void WriteBytes(const QString &path, const QByteArray &bytes);

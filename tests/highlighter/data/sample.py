@@ -66,3 +66,6 @@ finally:
 while True: break
 if __name__ == '__main__':
     convert(int(sys.argv[1]) if len(sys.argv) > 1 else 0)
+doubled = """a "" b""" + '''c '' d'''
+spread = """first "" line
+second "" line, closed after "" """; after = 1
