@@ -118,6 +118,22 @@ void BM_LineBreakInModule(benchmark::State &state)
 }
 BENCHMARK(BM_LineBreakInModule)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
+// One line of 10 MB, opened and painted, with and without the highlighter:
+// what the window does before it answers again.
+void BM_OpenLongLine(benchmark::State &state)
+{
+    TSynPythonSyn highlighter;
+    auto editor = shownEditor(1, state.range(0) ? &highlighter : nullptr);
+    QByteArray line;
+    while (line.size() < 10'000'000)
+        line += "value = compute(value, 'text') + 0x1F  # ";
+    for (auto _ : state) {
+        editor->SetText(line);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OpenLongLine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_SetTextOfModule(benchmark::State &state)
 {
     TSynEdit editor;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WordBytes.h"
+
 #include <algorithm>
 #include <array>
 #include <bitset>
@@ -101,33 +103,11 @@ private:
         return nullptr;
     }
 
-    // A text's first 8 bytes, little-endian: the first byte lowest, the bytes after
-    // the text zero. Reads no byte at or after text + length, where a caller's text
-    // may end, and takes a few loads whatever the length, which is at least 1.
     static constexpr std::size_t PrefixBytes = 8;
-    static std::uint64_t PrefixBytesOf(const char *text, std::size_t length)
-    {
-        if (length >= 8)
-            return Load<std::uint64_t>(text);
-        if (length >= 4) // two overlapping halves
-            return Load<std::uint32_t>(text) | std::uint64_t(Load<std::uint32_t>(text + length - 4)) << 8 * (length - 4);
-        // the first, middle and last byte cover 1 to 3 bytes
-        return std::uint64_t(static_cast<unsigned char>(text[0]))
-               | std::uint64_t(static_cast<unsigned char>(text[length / 2])) << 8 * (length / 2)
-               | std::uint64_t(static_cast<unsigned char>(text[length - 1])) << 8 * (length - 1);
-    }
 
     // The search key: the prefix bytes folded and big-endian, so that keys order as
     // the texts' beginnings do.
     static std::uint64_t KeyOf(std::uint64_t prefixBytes) { return __builtin_bswap64(FoldBytes(prefixBytes)); }
-
-    template <typename Word>
-    static Word Load(const char *text)
-    {
-        Word word;
-        std::memcpy(&word, text, sizeof word);
-        return word;
-    }
 
     // Fold, applied to the eight bytes of a word at once.
     static std::uint64_t FoldBytes(std::uint64_t bytes)

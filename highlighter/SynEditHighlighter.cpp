@@ -26,6 +26,17 @@ TSynCustomHighlighter::~TSynCustomHighlighter()
     Notify(freeListeners);
 }
 
+void TSynCustomHighlighter::ScanLine(const char *text, std::int32_t lineIndex, TSynLineTokens &tokens)
+{
+    tokens.Clear();
+    for (BeginLine(text, lineIndex); !AtLineEnd(); NextToken()) {
+        const char *start;
+        std::int32_t length;
+        TokenSpan(start, length);
+        tokens.Add({static_cast<std::int32_t>(start - text), length, TokenStyle()});
+    }
+}
+
 TSynHighlighterAttributes *TSynCustomHighlighter::AddAttribute(std::unique_ptr<TSynHighlighterAttributes> attribute)
 {
     attribute->SaveDefaults();

@@ -16,6 +16,12 @@
 //     }
 //     LineState()                                store it with the line
 // A walk that goes on to the next line calls BeginLine alone: the state carries over.
+//
+// Scanning a line at once. ScanLine(text, lineIndex, tokens) gives the tokens that
+// BeginLine and NextToken would walk up to the line end (not included) and leaves
+// the highlighter as that walk would, at the line end with its LineState(). Its
+// text must be readable for LinePadding - 1 bytes past the NUL, so that the scan
+// may load whole blocks of bytes.
 // TokenKindCode(), TokenStart() and TokenText() (a copy) describe the current token
 // too. At the line end the current token has length 0 and TokenStyle() is nullptr;
 // NextToken() there keeps it at the line end.
@@ -51,6 +57,34 @@
 #include <vector>
 
 enum THighlighterCapability { hcRegistry };
+
+// A token of a line scanned at once: its 0-based byte offset in the line, its
+// length and its attribute (nullptr for none).
+struct TSynLineToken {
+    std::int32_t Start;
+    std::int32_t Length;
+    TSynHighlighterAttributes *Attribute;
+};
+
+// The tokens of a line, in room that is kept from line to line.
+class TSynLineTokens {
+public:
+    void Clear() { count = 0; }
+    void Add(const TSynLineToken &token)
+    {
+        if (count == room.size())
+            room.resize(2 * count + 64);
+        room[count++] = token;
+    }
+    std::size_t size() const { return count; }
+    const TSynLineToken *begin() const { return room.data(); }
+    const TSynLineToken *end() const { return room.data() + count; }
+    const TSynLineToken &operator[](std::size_t index) const { return room[index]; }
+
+private:
+    std::vector<TSynLineToken> room;
+    std::size_t count = 0;
+};
 using THighlighterCapabilities = EnumSet<THighlighterCapability>;
 
 class TSynCustomHighlighter {
@@ -81,6 +115,9 @@ public:
     virtual void RestoreLineState(std::intptr_t state) = 0;
     virtual void ClearLineState() = 0;
     virtual void BeginLine(const char *text, std::int32_t lineIndex) = 0;
+    static constexpr std::size_t LinePadding = 16;
+    // Walks the line token by token; a highlighter scans faster on its own.
+    virtual void ScanLine(const char *text, std::int32_t lineIndex, TSynLineTokens &tokens);
 
     // The registered attributes, in the order of their storage names.
     std::int32_t AttrCount() const { return static_cast<std::int32_t>(attributes.Count()); }

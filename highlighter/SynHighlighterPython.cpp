@@ -1,5 +1,6 @@
 #include "SynHighlighterPython.h"
 
+#include "ByteRuns.h"
 #include "PlaceableHighlighters.h"
 
 #include <algorithm>
@@ -73,11 +74,10 @@ inline const char *SkipWhile(const ByteSet &set, const char *p)
     }
 }
 
-// The first byte from position on that is a line end, a backslash or the quote.
-inline std::int32_t SkipStringBytes(const char *text, std::int32_t position, char quote)
+// The first byte from p on that is a line end, a backslash or the quote.
+inline const char *SkipPlainStringBytes(const char *p, char quote)
 {
-    const ByteSet &plain = quote == '\'' ? PlainSingleQuotedBytes : quote == '"' ? PlainDoubleQuotedBytes : PlainStringBytes;
-    return static_cast<std::int32_t>(SkipWhile(plain, text + position) - text);
+    return SkipWhile(quote == '\'' ? PlainSingleQuotedBytes : quote == '"' ? PlainDoubleQuotedBytes : PlainStringBytes, p);
 }
 
 // The three string states are consecutive: one test covers them.
@@ -95,6 +95,27 @@ TtkTokenKind KindByShape(const char *word, std::int32_t length)
     return systemName ? tkSystemDefined : tkIdentifier;
 }
 
+// The word list is filled before the hash is built from it.
+SortedStringList<TtkTokenKind> FilledWordList()
+{
+    SortedStringList<TtkTokenKind> list;
+    for (const TWordKind &entry : TSynPythonSyn::WordTable())
+        list.Add(entry.Word, entry.Kind);
+    return list;
+}
+
+// WordList's words with their kinds, for the hash.
+std::vector<WordHash<TtkTokenKind>::Word> WordsOf(const SortedStringList<TtkTokenKind> &list)
+{
+    std::vector<WordHash<TtkTokenKind>::Word> words;
+    for (std::size_t i = 0; i < list.Count(); ++i)
+        words.push_back({list[i].Text, list[i].Object});
+    return words;
+}
+
+// A line with nothing in it, padded for ScanLine.
+constexpr char EmptyLine[TSynCustomHighlighter::LinePadding] = {};
+
 const bool Registered = [] {
     RegisterPlaceableHighlighter({"TSynPythonSyn", []() -> std::unique_ptr<TSynCustomHighlighter> {
                                       return std::make_unique<TSynPythonSyn>();
@@ -104,10 +125,8 @@ const bool Registered = [] {
 
 } // namespace
 
-TSynPythonSyn::TSynPythonSyn()
+TSynPythonSyn::TSynPythonSyn() : WordList(FilledWordList()), WordIndex(WordsOf(WordList))
 {
-    for (const TWordKind &entry : WordTable())
-        WordList.Add(entry.Word, entry.Kind);
     CurrentRange = rsUnKnown;
 
     const auto attribute = [this](const char *name, TColor foreground, TFontStyles style) {
@@ -201,6 +220,22 @@ void TSynPythonSyn::BeginLine(const char *text, std::int32_t)
 
 void TSynPythonSyn::NextToken()
 {
+    ScanToken();
+}
+
+void TSynPythonSyn::ScanLine(const char *text, std::int32_t, TSynLineTokens &tokens)
+{
+    LineText = text ? text : EmptyLine;
+    ScanPosition = 0;
+    WideRuns = true;
+    tokens.Clear();
+    for (ScanToken(); CurrentToken != tkNull; ScanToken())
+        tokens.Add({TokenStartPosition, ScanPosition - TokenStartPosition, TokenStyle()});
+    WideRuns = false;
+}
+
+[[gnu::always_inline]] inline void TSynPythonSyn::ScanToken()
+{
     TokenStartPosition = ScanPosition;
     if (InString(CurrentRange)) [[unlikely]] {
         ContinueString(CurrentRange == rsMultilineString    ? '\''
@@ -211,21 +246,38 @@ void TSynPythonSyn::NextToken()
     DispatchTable[static_cast<unsigned char>(LineText[ScanPosition])](*this);
 }
 
+// No two of the words are equal when letter case is ignored, so the one that a
+// search ignoring letter case would find counts exactly when it is equal byte
+// for byte: the hash finds it.
 TtkTokenKind TSynPythonSyn::ClassifyWord(const char *start)
 {
     WordStart = start;
-    const char *end = SkipWhile(WordBytes, start);
-    WordLength = static_cast<std::int32_t>(end - start);
-    return WordList.MayHold(start, WordLength) ? LookUpWord(start, WordLength) : KindByShape(start, WordLength);
+    WordLength = static_cast<std::int32_t>(SkipWord(start) - start);
+    if (const TtkTokenKind *kind = WordIndex.Find(start, WordLength))
+        return *kind;
+    return KindByShape(start, WordLength);
 }
 
-// Out of line, so that the words that need no search save no registers for it.
-[[gnu::noinline]] TtkTokenKind TSynPythonSyn::LookUpWord(const char *start, std::int32_t length) const
+const char *TSynPythonSyn::SkipBlanks(const char *p) const
 {
-    // Found ignoring letter case, a word counts only byte for byte.
-    if (const auto *entry = WordList.FindExact(start, length))
-        return entry->Object;
-    return KindByShape(start, length);
+    return WideRuns ? ByteRuns::SkipBlanks(p) : SkipWhile(BlankBytes, p);
+}
+
+const char *TSynPythonSyn::SkipToLineEnd(const char *p) const
+{
+    return WideRuns ? ByteRuns::SkipToLineEnd(p) : SkipWhile(CommentBytes, p);
+}
+
+const char *TSynPythonSyn::SkipWord(const char *p) const
+{
+    return WideRuns ? ByteRuns::SkipWord(p) : SkipWhile(WordBytes, p);
+}
+
+std::int32_t TSynPythonSyn::SkipStringBytes(std::int32_t position, char quote) const
+{
+    const char *p = LineText + position;
+    return static_cast<std::int32_t>((WideRuns ? ByteRuns::SkipStringBytes(p, quote) : SkipPlainStringBytes(p, quote))
+                                     - LineText);
 }
 
 template <void (TSynPythonSyn::*Scanner)()>
@@ -275,7 +327,9 @@ void TSynPythonSyn::ScanLineEnd()
 void TSynPythonSyn::ScanBlanks()
 {
     CurrentToken = tkSpace;
-    ScanPosition = static_cast<std::int32_t>(SkipWhile(BlankBytes, LineText + ScanPosition + 1) - LineText);
+    // Most runs are one blank between two tokens.
+    const char *next = LineText + ScanPosition + 1;
+    ScanPosition = static_cast<std::int32_t>((In(BlankBytes, *next) ? SkipBlanks(next) : next) - LineText);
 }
 
 void TSynPythonSyn::ScanLineFeed()
@@ -293,7 +347,7 @@ void TSynPythonSyn::ScanCarriageReturn()
 void TSynPythonSyn::ScanComment()
 {
     CurrentToken = tkComment;
-    ScanPosition = static_cast<std::int32_t>(SkipWhile(CommentBytes, LineText + ScanPosition + 1) - LineText);
+    ScanPosition = static_cast<std::int32_t>(SkipToLineEnd(LineText + ScanPosition + 1) - LineText);
 }
 
 void TSynPythonSyn::ScanLess()
@@ -367,7 +421,7 @@ void TSynPythonSyn::ScanQuoted(char quote, TRangeState tripleState)
         ScanPosition += 3;
         CurrentRange = tripleState;
         for (;;) {
-            ScanPosition = SkipStringBytes(LineText, ScanPosition, quote);
+            ScanPosition = SkipStringBytes(ScanPosition, quote);
             const char c = LineText[ScanPosition];
             if (IsLineEnd(c)) // the state stays: the next line goes on with the string
                 return;
@@ -382,7 +436,7 @@ void TSynPythonSyn::ScanQuoted(char quote, TRangeState tripleState)
     // One quote: step over the opening quote, then on to the closing one.
     ++ScanPosition;
     for (;;) {
-        ScanPosition = SkipStringBytes(LineText, ScanPosition, quote);
+        ScanPosition = SkipStringBytes(ScanPosition, quote);
         const char c = LineText[ScanPosition];
         if (c == quote)
             break;
@@ -430,7 +484,7 @@ void TSynPythonSyn::ContinueString(char quote)
     }
     if (CurrentRange == rsMultilineString3) {
         for (;;) {
-            ScanPosition = SkipStringBytes(LineText, ScanPosition, quote);
+            ScanPosition = SkipStringBytes(ScanPosition, quote);
             const char c = LineText[ScanPosition];
             if (IsLineEnd(c)) // tested first: a quote that is still NUL closes nothing
                 break;
@@ -447,7 +501,7 @@ void TSynPythonSyn::ContinueString(char quote)
         return;
     }
     for (;;) {
-        ScanPosition = SkipStringBytes(LineText, ScanPosition, quote);
+        ScanPosition = SkipStringBytes(ScanPosition, quote);
         const char c = LineText[ScanPosition];
         if (IsLineEnd(c)) // the token ends before it, the state stays
             return;

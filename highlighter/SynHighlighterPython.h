@@ -2,6 +2,7 @@
 
 #include "SortedStringList.h"
 #include "SynEditHighlighter.h"
+#include "WordHash.h"
 
 #include <array>
 #include <cstdint>
@@ -73,6 +74,9 @@ public:
     void RestoreLineState(std::intptr_t state) override;
     void ClearLineState() override { CurrentRange = rsUnKnown; }
     void BeginLine(const char *text, std::int32_t lineIndex) override;
+    // The walk of BeginLine and NextToken without a call per token, and with the
+    // runs of bytes scanned in blocks.
+    void ScanLine(const char *text, std::int32_t lineIndex, TSynLineTokens &tokens) override;
 
     // The kind of the word (ASCII letters, digits, "_") that begins at start, a
     // position in the current line; sets WordStart and WordLength.
@@ -90,6 +94,12 @@ private:
     static void Bound(TSynPythonSyn &self);
 
     void BuildDispatchTable();
+    void ScanToken();
+    // The first byte from p on that ends a run, in blocks when the line allows.
+    const char *SkipBlanks(const char *p) const;
+    const char *SkipToLineEnd(const char *p) const;
+    const char *SkipWord(const char *p) const;
+    std::int32_t SkipStringBytes(std::int32_t position, char quote) const;
 
     void ScanLineEnd();
     void ScanBlanks();
@@ -100,7 +110,6 @@ private:
     void ScanGreater();
     void ScanSymbol();
     void ScanWord();
-    TtkTokenKind LookUpWord(const char *start, std::int32_t length) const;
     void ScanUnknown();
 
     void ScanSingleQuoted();
@@ -121,6 +130,10 @@ private:
     std::int32_t TokenStartPosition = 0;
     TtkTokenKind CurrentToken = tkNull;
     SortedStringList<TtkTokenKind> WordList;
+    // WordList's words, found by hash.
+    WordHash<TtkTokenKind> WordIndex;
+    // Set while ScanLine runs: the line is padded for loads of whole blocks.
+    bool WideRuns = false;
 
 public:
     // Owned by the base once registered; a form sets their colours and styles.

@@ -177,25 +177,28 @@ bool HighlighterBridge::styleLine(int line)
     const long to = Sci::LineEnd(view, line);
     const long next = line + 1 < Sci::LineCount(view) ? Sci::LineStart(view, line + 1) : to;
     const long length = to - from;
-    // One copy of the line, without its line end, and the NUL sentinel after it.
-    lineText.resize(length + 1);
+    // One copy of the line, without its line end, then the NUL sentinel and
+    // the padding that the highlighter's scan of a whole line may read.
+    lineText.resize(length + TSynCustomHighlighter::LinePadding);
     view.SendScintilla(B::SCI_GETTEXTRANGE, from, to, lineText.data());
+    std::fill(lineText.begin() + length, lineText.end(), '\0');
     // Whatever the highlighter leaves untouched stays plain: the line end, and
     // the bytes after a NUL inside the line, where its scan ends.
     lineStyles.assign(next - from, PlainStyle);
 
-    highlighter->BeginLine(lineText.data(), line);
-    for (; !highlighter->AtLineEnd(); highlighter->NextToken()) {
-        const char *tokenStart;
-        std::int32_t tokenLength;
-        highlighter->TokenSpan(tokenStart, tokenLength);
-        const long offset = tokenStart - lineText.data();
-        if (offset < 0 || tokenLength < 0 || offset + tokenLength > length)
+    highlighter->ScanLine(lineText.data(), line, lineTokens);
+    const TSynHighlighterAttributes *lastAttribute = nullptr;
+    char lastStyle = PlainStyle;
+    for (const TSynLineToken &token : lineTokens) {
+        if (token.Start < 0 || token.Length < 0 || token.Start + long(token.Length) > length)
             break; // a token outside the line: nothing of it is painted
-        const TSynHighlighterAttributes *attribute = highlighter->TokenStyle();
-        std::fill_n(lineStyles.begin() + offset, tokenLength, char(styleOf(attribute)));
-        if (attribute && attribute->Style().Contains(fsStrikeOut))
-            strikeOut.Add(from + offset, tokenLength, foregroundOf(*attribute));
+        if (token.Attribute != lastAttribute) {
+            lastAttribute = token.Attribute;
+            lastStyle = char(styleOf(token.Attribute));
+        }
+        std::fill_n(lineStyles.begin() + token.Start, token.Length, lastStyle);
+        if (token.Attribute && token.Attribute->Style().Contains(fsStrikeOut))
+            strikeOut.Add(from + token.Start, token.Length, foregroundOf(*token.Attribute));
     }
     Sci::SendText(view, B::SCI_SETSTYLINGEX, lineStyles.size(), lineStyles.data());
     // Scintilla keeps an int per line, ample for a highlighter's states.

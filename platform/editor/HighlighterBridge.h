@@ -56,8 +56,9 @@ private:
     long fontColour = 0;
     StrikeOutMarks strikeOut;
 
-    // The line being scanned followed by the NUL sentinel, and its styles;
-    // reused from line to line.
+    // The line being scanned followed by the NUL sentinel and padding, its
+    // tokens and its styles; reused from line to line.
     std::vector<char> lineText;
+    TSynLineTokens lineTokens;
     std::vector<char> lineStyles;
 };

@@ -1,6 +1,10 @@
 // Random lines from random starting states: the tokens must tile the line up to
 // its first NUL, and no scan may read outside it (the sanitizers watch that).
 //
+// Scanned a line at once, from a copy padded with exactly the room that scan may
+// read, the line must give the same tokens and state on an instance prepared
+// the same way.
+//
 // Input: byte 0 picks the starting state, byte 1 the quote an earlier line left in
 // the instance (none, single or double), the rest is the line.
 
@@ -10,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -28,8 +33,16 @@ bool AllowedEndState(std::intptr_t end, std::intptr_t start)
            || end == rsMultilineString3 || end == static_cast<std::int32_t>(start);
 }
 
-void ScanAndCheck(TSynPythonSyn &highlighter, const char *line, std::int32_t length, std::intptr_t state)
+struct Token {
+    std::int32_t start;
+    std::int32_t length;
+    std::int32_t kind;
+    bool operator==(const Token &) const = default;
+};
+
+std::vector<Token> ScanAndCheck(TSynPythonSyn &highlighter, const char *line, std::int32_t length, std::intptr_t state)
 {
+    std::vector<Token> tokens;
     highlighter.RestoreLineState(state);
     highlighter.BeginLine(line, 0);
     std::int32_t position = 0;
@@ -44,6 +57,7 @@ void ScanAndCheck(TSynPythonSyn &highlighter, const char *line, std::int32_t len
         Require(kind >= tkComment && kind <= tkUnknown && kind != tkNull, "a token kind");
         Require(highlighter.TokenStyle() != nullptr, "a token has an attribute");
         Require(highlighter.TokenText().size() == std::size_t(size), "the text is the span");
+        tokens.push_back({position, size, kind});
         position += size;
         highlighter.NextToken();
     }
@@ -57,6 +71,39 @@ void ScanAndCheck(TSynPythonSyn &highlighter, const char *line, std::int32_t len
         Require(highlighter.AtLineEnd(), "the line end repeats");
     }
     Require(AllowedEndState(highlighter.LineState(), state), "the line state");
+    return tokens;
+}
+
+// The attribute of each token kind, as the instance gives them.
+std::int32_t KindOf(const TSynPythonSyn &highlighter, const TSynHighlighterAttributes *attribute)
+{
+    TSynHighlighterAttributes *const TSynPythonSyn::*kinds[] = {
+        &TSynPythonSyn::CommentAttri, &TSynPythonSyn::IdentifierAttri, &TSynPythonSyn::KeyAttri, nullptr,
+        &TSynPythonSyn::NumberAttri, &TSynPythonSyn::SpaceAttri, &TSynPythonSyn::StringAttri,
+        &TSynPythonSyn::SymbolAttri, &TSynPythonSyn::NonKeyAttri, &TSynPythonSyn::DocStringAttri,
+        &TSynPythonSyn::SystemAttri, &TSynPythonSyn::HexAttri, &TSynPythonSyn::OctalAttri,
+        &TSynPythonSyn::FloatAttri, &TSynPythonSyn::ErrorAttri,
+    };
+    for (std::int32_t kind = 0; kind < std::int32_t(std::size(kinds)); ++kind)
+        if (kinds[kind] && highlighter.*kinds[kind] == attribute)
+            return kind;
+    return -1;
+}
+
+void ScanAtOnceAndCompare(TSynPythonSyn &highlighter, const char *line, std::int32_t length, std::intptr_t state,
+                          const std::vector<Token> &walked, std::intptr_t walkedState)
+{
+    const auto padded = std::make_unique<char[]>(length + TSynCustomHighlighter::LinePadding);
+    std::memcpy(padded.get(), line, length);
+    std::memset(padded.get() + length, 0, TSynCustomHighlighter::LinePadding);
+    highlighter.RestoreLineState(state);
+    TSynLineTokens tokens;
+    highlighter.ScanLine(padded.get(), 0, tokens);
+    std::vector<Token> scanned;
+    for (const TSynLineToken &token : tokens)
+        scanned.push_back({token.Start, token.Length, KindOf(highlighter, token.Attribute)});
+    Require(scanned == walked, "a line at once gives the walk's tokens");
+    Require(highlighter.LineState() == walkedState && highlighter.AtLineEnd(), "a line at once ends as the walk");
 }
 
 } // namespace
@@ -74,15 +121,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // A quote left by an earlier line comes from scanning such a line; only a
     // fresh instance holds none (making one per input is slow under the sanitizers).
     static TSynPythonSyn reused;
+    static TSynPythonSyn reusedAtOnce;
     static const char *const quoteLeavers[] = {nullptr, "'\\", "\"\\", "'\\"};
     const char *leaver = quoteLeavers[data[1] % 4];
     std::unique_ptr<TSynPythonSyn> fresh = leaver ? nullptr : std::make_unique<TSynPythonSyn>();
+    std::unique_ptr<TSynPythonSyn> freshAtOnce = leaver ? nullptr : std::make_unique<TSynPythonSyn>();
     TSynPythonSyn &highlighter = fresh ? *fresh : reused;
+    TSynPythonSyn &atOnce = freshAtOnce ? *freshAtOnce : reusedAtOnce;
     if (leaver) {
-        highlighter.ClearLineState();
-        highlighter.BeginLine(leaver, 0);
-        while (!highlighter.AtLineEnd())
-            highlighter.NextToken();
+        for (TSynPythonSyn *prepared : {&highlighter, &atOnce}) {
+            prepared->ClearLineState();
+            prepared->BeginLine(leaver, 0);
+            while (!prepared->AtLineEnd())
+                prepared->NextToken();
+        }
     }
 
     // Exactly the bytes up to the first NUL and the sentinel: any read beyond
@@ -93,8 +145,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::memcpy(line.get(), bytes, length);
     line[length] = '\0';
 
-    ScanAndCheck(highlighter, line.get(), length, state);
+    const std::vector<Token> first = ScanAndCheck(highlighter, line.get(), length, state);
+    const std::intptr_t firstState = highlighter.LineState();
+    ScanAtOnceAndCompare(atOnce, line.get(), length, state, first, firstState);
     // The next line of the editor starts from the state this one ended in.
-    ScanAndCheck(highlighter, line.get(), length, highlighter.LineState());
+    const std::vector<Token> second = ScanAndCheck(highlighter, line.get(), length, firstState);
+    ScanAtOnceAndCompare(atOnce, line.get(), length, firstState, second, highlighter.LineState());
     return 0;
 }
