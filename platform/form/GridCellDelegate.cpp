@@ -22,3 +22,13 @@ QWidget *GridCellDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
             });
     return editor;
 }
+
+void GridCellDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    // Each change comes back here once it reaches the cell; setting the same text
+    // again would move the caret to the end.
+    const auto *line = qobject_cast<QLineEdit *>(editor);
+    if (line && line->text() == index.data(Qt::EditRole).toString())
+        return;
+    QStyledItemDelegate::setEditorData(editor, index);
+}
