@@ -1,8 +1,13 @@
 #include "TStringGrid.h"
 
 #include "Exception.h"
+#include "GridCellDelegate.h"
+#include "GridFile.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -15,7 +20,9 @@ TStringGrid::TStringGrid(QWidget *parent) : QTableWidget(parent)
 {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Among them CurrentChanged: the editor shows as soon as a cell is current.
     setEditTriggers(QAbstractItemView::AllEditTriggers);
+    setItemDelegate(new GridCellDelegate(this));
     for (QHeaderView *header : {horizontalHeader(), verticalHeader()}) {
         header->setSectionsMovable(true);
         header->setSectionsClickable(true);
@@ -107,4 +114,55 @@ void TStringGrid::giveNewColumnsEmptyHeaders(int first, int last)
     for (int logical = first; logical <= last; ++logical)
         if (!horizontalHeaderItem(logical))
             setHorizontalHeaderItem(logical, new QTableWidgetItem);
+}
+
+QList<GridCell> TStringGrid::NonEmptyCells() const
+{
+    QList<GridCell> cells;
+    for (int col = 0; col < ColCount(); ++col)
+        for (int row = 0; row < RowCount(); ++row)
+            if (QString text = Cells(col, row); !text.isEmpty())
+                cells.append({col, row, std::move(text)});
+    return cells;
+}
+
+void TStringGrid::SetCells(const QList<GridCell> &cells)
+{
+    setUpdatesEnabled(false);
+    for (const GridCell &cell : cells)
+        if (cell.column >= 0 && cell.column < ColCount() && cell.row >= 0 && cell.row < RowCount())
+            SetCells(cell.column, cell.row, cell.text);
+    setUpdatesEnabled(true);
+}
+
+void TStringGrid::SaveToFile(const QString &path) const { SaveGridFile(path, NonEmptyCells()); }
+
+void TStringGrid::LoadFromFile(const QString &path) { SetCells(LoadGridFile(path)); }
+
+QWidget *TStringGrid::openEditor() const
+{
+    return state() == EditingState ? indexWidget(currentIndex()) : nullptr;
+}
+
+// Without this, keys that reach the grid itself while the editor is open (after
+// a click on a header, say) would start a search among the rows and be lost.
+void TStringGrid::keyPressEvent(QKeyEvent *event)
+{
+    QWidget *editor = openEditor();
+    if (editor && !event->text().isEmpty() && event->text().front().isPrint()) {
+        editor->setFocus();
+        QCoreApplication::sendEvent(editor, event);
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void TStringGrid::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (QWidget *editor = openEditor()) {
+        editor->setFocus();
+        QCoreApplication::sendEvent(editor, event);
+        return;
+    }
+    QTableWidget::inputMethodEvent(event);
 }

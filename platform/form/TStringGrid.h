@@ -1,5 +1,8 @@
 #pragma once
 
+#include "GridCell.h"
+
+#include <QList>
 #include <QTableWidget>
 
 // A grid of texts addressed as Cells(column, row), both counted from 0, with one
@@ -7,7 +10,8 @@
 // header, and column 0 the fixed column, shown in the vertical header, where the
 // row numbers are drawn. The fixed cells hold texts like any other cell but
 // cannot be typed into. Positions are the ones the user sees, so a row or column
-// dragged elsewhere is addressed where it now stands.
+// dragged elsewhere is addressed where it now stands. A cell's editor opens as
+// soon as the cell becomes current, and the cell holds every change at once.
 class TStringGrid : public QTableWidget {
     Q_OBJECT
 
@@ -26,7 +30,26 @@ public:
     int ColWidth(int col) const;
     void SetColWidth(int col, int width);
 
+    // Every cell that holds text, column by column from column 0, each column
+    // from row 0 down.
+    QList<GridCell> NonEmptyCells() const;
+    // Sets the cells that lie inside the grid and skips the others; the grid is
+    // repainted once, at the end.
+    void SetCells(const QList<GridCell> &cells);
+
+    // The grid file of NonEmptyCells(); see GridFile.h for the failures.
+    void SaveToFile(const QString &path) const;
+    // Overlays the cells of a grid file: cells it does not name keep their text.
+    // A file that fails to load leaves the grid as it was.
+    void LoadFromFile(const QString &path);
+
+protected:
+    // Text that reaches the grid while a cell's editor is open goes to that editor.
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+
 private:
+    QWidget *openEditor() const;
     int logicalColumn(int col) const;
     int logicalRow(int row) const;
     void checkCell(int col, int row) const;
