@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dialogs.h"
+#include "FullScreenMode.h"
 #include "ModuleIdentity.h"
 #include "SearchState.h"
 #include "SynHighlighterPython.h"
@@ -60,6 +61,8 @@ public:
     TSynPythonSyn SynPythonSyn1;
     TSynPythonSyn SynPythonSyn2;
     TSynPythonSyn SynPythonSyn3;
+    // The saved window state and rectangle of both full-screen controls.
+    FullScreenMode FullScreen;
 
     void FormCreate(QObject *Sender);
     // Reads a module file line by line into the main editor and makes its
@@ -190,6 +193,8 @@ private:
     void saveModule(const QString &path);
     void emptyEditor();
     void showCodingPage();
+    // Themes: applies `theme` when radioButton is the one now selected.
+    void applyThemeOf(QObject *radioButton, int theme);
     // Set once Exit has asked: the window's close that follows asks nothing more.
     bool exitConfirmed = false;
 

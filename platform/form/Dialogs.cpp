@@ -4,10 +4,12 @@
 #include "LiteralWindowTitle.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -53,19 +55,17 @@ public:
 
     std::optional<QString> OpenFile(const FileDialogSettings &s) override
     {
-        return chosen(QFileDialog::getOpenFileName(dialogParent(), s.title, s.initialDir,
-                                                   QtFilter(s.filter)));
+        return askForPath(s, QFileDialog::ExistingFile, QFileDialog::AcceptOpen);
     }
 
     std::optional<QString> SaveFile(const FileDialogSettings &s) override
     {
-        return chosen(QFileDialog::getSaveFileName(dialogParent(), s.title, s.initialDir,
-                                                   QtFilter(s.filter)));
+        return askForPath(s, QFileDialog::AnyFile, QFileDialog::AcceptSave);
     }
 
     std::optional<QString> SelectDirectory(const FileDialogSettings &s) override
     {
-        return chosen(QFileDialog::getExistingDirectory(dialogParent(), s.title, s.initialDir));
+        return askForPath(s, QFileDialog::Directory, QFileDialog::AcceptOpen);
     }
 
     std::optional<QFont> ChooseFont(const FontDialogSettings &s) override
@@ -86,9 +86,23 @@ public:
     }
 
 private:
-    static std::optional<QString> chosen(const QString &path)
+    static std::optional<QString> askForPath(const FileDialogSettings &s, QFileDialog::FileMode mode,
+                                             QFileDialog::AcceptMode accept)
     {
-        return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+        // Without a folder of its own a dialog opens in the current folder, not in
+        // the one that the last file dialog of any kind was left in.
+        QFileDialog dialog(dialogParent(), s.title, s.initialDir.isEmpty() ? QDir::currentPath() : s.initialDir,
+                           QtFilter(s.filter));
+        dialog.setFileMode(mode);
+        dialog.setAcceptMode(accept);
+        if (mode == QFileDialog::Directory)
+            dialog.setOption(QFileDialog::ShowDirsOnly);
+        // Room for the name, size, type and date columns uncut.
+        const QSize roomy(900, 560);
+        dialog.resize(roomy.boundedTo(dialog.screen()->availableGeometry().size()));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().constFirst();
     }
 };
 

@@ -455,7 +455,7 @@ void MainWindowLayoutTest::fixedSizes_data()
     QTest::addColumn<int>("height");
     const std::tuple<const char *, int, int> rows[] = {
         {"BitBtn7", 169, 112}, {"BitBtn8", 169, 112}, {"BitBtn5", 169, 110}, {"BitBtn9", 169, 110},
-        {"BitBtn10", 169, 110}, {"BitBtn6", 169, 110}, {"Bevel3", 400, 424}, {"Image1", 816, 528},
+        {"BitBtn10", 169, 110}, {"BitBtn6", 169, 110}, {"Bevel3", 400, 424},
         {"BitBtn2", 108, 111}, {"BitBtn3", -1, 111}, {"BitBtn4", -1, 48}, {"BitBtn1", -1, 43},
         {"CalcEdit1", 100, -1}, {"Calendar1", -1, 160}, {"previous", 120, 60}, {"BitBtn20", 120, 60},
         {"BitBtn23", 120, 60}, {"next", 120, 60}, {"BitBtn21", 75, -1}, {"LabeledEdit1", 464, -1},
@@ -502,13 +502,18 @@ void MainWindowLayoutTest::splittersGiveFirstPaneItsSize()
     auto *splitter = component<QSplitter>(name);
     QVERIFY(splitter);
     reveal(splitter);
-    // Both in the window's normal bounds and when it grows.
+    // Both in the window's normal bounds and when it grows; where the second
+    // pane would get less than its minimum, the first gives way.
     for (const QSize windowSize : {QSize(998, 628), QSize(1280, 1000)}) {
         form->resize(windowSize);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QCoreApplication::processEvents();
-        QCOMPARE(splitter->sizes().value(0), size);
+        const bool across = splitter->orientation() == Qt::Horizontal;
+        const QSize secondMinimum = splitter->widget(1)->minimumSizeHint();
+        const int room = (across ? splitter->width() : splitter->height()) - splitter->handleWidth() -
+                         (across ? secondMinimum.width() : secondMinimum.height());
+        QCOMPARE(splitter->sizes().value(0), std::min(size, room));
     }
 }
 
@@ -525,7 +530,7 @@ void MainWindowLayoutTest::otherControls()
     QVERIFY(component<QWidget>("previous")->isEnabled());
     auto *command = component<TLabeledEdit>("LabeledEdit1");
     QCOMPARE(command->Edit()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    QCOMPARE(component<QLabel>("Image1")->pixmap().size(), QSize(816, 528));
+    QCOMPARE(component<TImage>("Image1")->Picture().size(), QSize(816, 528));
 
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
