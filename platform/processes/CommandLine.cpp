@@ -55,7 +55,9 @@ QString QuotedWord(const QString &word)
 {
     if (!std::any_of(word.begin(), word.end(), [](QChar c) { return isSeparator(c) || isQuote(c); }))
         return word;
-    for (const QChar quote : {u'"', u'\''}) {
+    // Either quote may do it; the one the word does not hold reads best.
+    const QChar first = word.contains(u'"') ? u'\'' : u'"';
+    for (const QChar quote : {first, first == u'"' ? QChar(u'\'') : QChar(u'"')}) {
         const QString quoted = quote + word + quote;
         if (SplitCommandLine(quoted) == QStringList{word})
             return quoted;
