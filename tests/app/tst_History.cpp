@@ -168,14 +168,7 @@ void HistoryTest::unreadableEntryChangesNothing()
     QCOMPARE(HistoryEntries(*form), QStringList{locked});
 }
 
-void HistoryTest::entryThatIsNoFileChangesNothing_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("named pipe") << "named pipe" << "it is a named pipe, not a file";
-    QTest::newRow("/dev/zero") << "character device" << "it is a character device, not a file";
-    QTest::newRow("socket") << "socket" << "it is a socket, not a file";
-}
+void HistoryTest::entryThatIsNoFileChangesNothing_data() { AddSpecialFileRows(); }
 
 void HistoryTest::entryThatIsNoFileChangesNothing()
 {

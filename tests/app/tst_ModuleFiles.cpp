@@ -432,16 +432,7 @@ void ModuleFilesTest::openFailingPartWayKeepsSaveOffOtherFiles()
     QCOMPARE(ReadBytes(env->Path("a.py")), QByteArray("a = 1\n"));
 }
 
-void ModuleFilesTest::openRefusesWhatIsNoFile_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("named pipe") << "named pipe" << "it is a named pipe, not a file";
-    QTest::newRow("/dev/zero") << "character device" << "it is a character device, not a file";
-    QTest::newRow("folder") << "folder" << "it is a folder, not a file";
-    QTest::newRow("1 GiB + 1") << "sparse 1 GiB + 1"
-                               << "it holds 1073741825 bytes, more than the 1 GiB (1073741824 bytes) that can be opened";
-}
+void ModuleFilesTest::openRefusesWhatIsNoFile_data() { AddSpecialFileRows(); }
 
 // Refused at once, as a file that cannot be opened: the editor and Save's file stay.
 void ModuleFilesTest::openRefusesWhatIsNoFile()

@@ -274,15 +274,7 @@ void StartUpTest::missingArgumentFileSkipsTheSettings()
     QCOMPARE(form->PythonPath, QString());
 }
 
-void StartUpTest::argumentThatIsNoFileSkipsTheSettings_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("reason");
-    for (const char *kind : {"named pipe", "socket", "folder", "character device"})
-        QTest::newRow(kind) << kind << QString("it is a %1, not a file").arg(kind);
-    QTest::newRow("sparse 1 GiB + 1")
-        << "sparse 1 GiB + 1" << "it holds 1073741825 bytes, more than the 1 GiB (1073741824 bytes) that can be opened";
-}
+void StartUpTest::argumentThatIsNoFileSkipsTheSettings_data() { AddSpecialFileRows(); }
 
 void StartUpTest::argumentThatIsNoFileSkipsTheSettings()
 {

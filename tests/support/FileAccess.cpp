@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 #include <csignal>
 #include <span>
@@ -121,4 +122,15 @@ QString MakeSpecialFile(const QString &kind, const QString &path)
         return QStringLiteral("/dev/zero");
     }
     return path;
+}
+
+void AddSpecialFileRows()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    for (const char *kind : {"named pipe", "socket", "folder", "character device"})
+        QTest::newRow(kind) << QString::fromLatin1(kind) << QStringLiteral("it is a %1, not a file").arg(kind);
+    QTest::newRow("sparse 1 GiB + 1")
+        << QStringLiteral("sparse 1 GiB + 1")
+        << QStringLiteral("it holds 1073741825 bytes, more than the 1 GiB (1073741824 bytes) that can be opened");
 }

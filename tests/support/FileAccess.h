@@ -58,3 +58,7 @@ void WriteBytes(const QString &path, const QByteArray &bytes);
 // pipe", a "socket" bound for the test's lifetime, a "folder", a "sparse 1 GiB +
 // 1" file too large to read, or a "character device" (then /dev/zero itself).
 QString MakeSpecialFile(const QString &kind, const QString &path);
+
+// Test data: the columns "kind" and "reason", one row for each kind that
+// MakeSpecialFile makes, with the reason every reader gives for refusing it.
+void AddSpecialFileRows();
