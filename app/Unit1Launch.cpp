@@ -1,6 +1,7 @@
 // TForm1: running and debugging modules, interpreters and command lines.
 #include "Unit1.h"
 
+#include "CommandLine.h"
 #include "DebugCopy.h"
 #include "MemoText.h"
 #include "TextFile.h"
@@ -15,10 +16,11 @@ bool TForm1::refusesEmptyPythonPath() const
 }
 
 // Interpreter mode runs the scratch file through the interpreter; direct mode
-// starts the scratch file itself.
+// starts the scratch file itself. A settings folder whose path holds a blank
+// must not split the scratch file's path into several arguments.
 QString TForm1::runCommandLine() const
 {
-    return RunDirect ? RunFile : PythonPath + u' ' + RunFile;
+    return RunDirect ? QuotedWord(RunFile) : PythonPath + u' ' + QuotedWord(RunFile);
 }
 
 // A new child, whether or not an earlier one still runs.
@@ -44,7 +46,7 @@ void TForm1::BitBtn2Click(QObject *)
     if (refusesEmptyPythonPath())
         return;
     if (!RunDirect)
-        Dialogs::Current().Message(QStringLiteral("Command: ") + PythonPath + u' ' + RunFile);
+        Dialogs::Current().Message(QStringLiteral("Command: ") + runCommandLine());
     startUnlessRunning(runCommandLine());
 }
 
@@ -64,7 +66,7 @@ void TForm1::BitBtn3Click(QObject *)
     ui->PageControl2->setCurrentWidget(ui->debug);
     if (refusesEmptyPythonPath())
         return;
-    start(PythonPath + u' ' + DebugFile);
+    start(PythonPath + u' ' + QuotedWord(DebugFile));
 }
 
 void TForm1::MenuItem16Click(QObject *Sender) { BitBtn3Click(Sender); }

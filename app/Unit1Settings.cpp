@@ -10,6 +10,14 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+namespace {
+
+// The first run writes only some of the settings files: one that is not there
+// holds nothing, while one that is there but cannot be read is still an error.
+QByteArray savedContent(const QString &path) { return ReadWholeFileIfExists(path).value_or(QByteArray()); }
+
+} // namespace
+
 void TForm1::FormCreate(QObject *)
 {
     settingsFolder = Application::GlobalConfigDir();
@@ -29,7 +37,7 @@ void TForm1::FormCreate(QObject *)
 void TForm1::loadSavedSettings()
 {
     ui->history->clear();
-    for (const QByteArray &entry : SplitLines(ReadWholeFile(HistoryFile)))
+    for (const QByteArray &entry : SplitLines(savedContent(HistoryFile)))
         ui->history->addItem(QString::fromUtf8(entry));
     ui->Memo1->setPlainText(settingsValue(QStringLiteral("pypath.txt")));
     ui->Memo2->setPlainText(settingsValue(QStringLiteral("filee.txt")));
@@ -62,7 +70,7 @@ void TForm1::runFirstSetUp()
 
 QString TForm1::settingsValue(const QString &fileName) const
 {
-    return QString::fromUtf8(ReadWholeFile(settingsFolder + fileName));
+    return QString::fromUtf8(savedContent(settingsFolder + fileName));
 }
 
 void TForm1::storeSettingsValue(const QString &fileName, const QString &value) const

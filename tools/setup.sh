@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Set-up for a Debian 12 machine: installs what is missing, builds into build/,
-# then either starts Ombrix ("run [FILE]") or runs every test ("test").
+# then either starts Ombrix ("run [FILE]") or runs every test ("test"); or builds
+# a Release under AddressSanitizer and UndefinedBehaviorSanitizer into
+# build-asan/ and runs every test there ("sanitize").
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -33,6 +35,18 @@ build_all() {
   cmake --build "$build"
 }
 
+sanitize_all() {
+  local dir="$top/build-asan"
+  local flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+  [ -f "$dir/build.ninja" ] || cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DOMBRIX_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags"
+  cmake --build "$dir"
+  cd "$dir"
+  ASAN_OPTIONS="${ASAN_OPTIONS:-detect_stack_use_after_return=1}" \
+  UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}" \
+    ctest --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}"
+}
+
 run_program() {
   if [ -n "${DISPLAY:-}" ]; then
     exec "$build/ombrix" "$@"
@@ -51,5 +65,6 @@ run_program() {
 case "${1:-}" in
   run)  shift; install_missing; build_all; run_program "$@" ;;
   test) install_missing; build_all; cd "$build" && ctest --output-on-failure -j"$(nproc)" ;;
-  *)    echo "usage: $0 run [FILE] | test" >&2; exit 2 ;;
+  sanitize) install_missing; sanitize_all ;;
+  *)    echo "usage: $0 run [FILE] | test | sanitize" >&2; exit 2 ;;
 esac

@@ -1,37 +1,41 @@
 #include "TextFile.h"
 
 #include "Exception.h"
+#include "InPlaceWrite.h"
+#include "RegularFile.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 QString quoted(const QString &path) { return QLatin1Char('"') + path + QLatin1Char('"'); }
 
 // The run-time library's wording for why a text file could not be opened.
-QString openErrorText(const QFile &file)
+QString openErrorText(const QString &path)
 {
-    const QFileInfo info(file.fileName());
+    const QString reason = qt_error_string(errno);
+    const QFileInfo info(path);
     if (!info.exists())
         return info.dir().exists() ? QStringLiteral("File not found") : QStringLiteral("Path not found");
-    if (info.isDir())
-        return QStringLiteral("Is a directory");
     if (!info.isReadable())
         return QStringLiteral("Access denied");
-    return file.errorString();
+    return reason;
 }
 
-constexpr qint64 ReadChunk = 1 << 16;
-
-} // namespace
-
-QByteArray ReadWholeFile(const QString &path)
+std::optional<QByteArray> readWholeFile(const QString &path, bool missingIsNothing)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenForReading(file, path)) {
+        if (missingIsNothing && errno == ENOENT)
+            return std::nullopt;
         throw Exception(QStringLiteral("Unable to open file ") + quoted(path));
+    }
     QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw Exception(QStringLiteral("Unable to read file ") + quoted(path) + QStringLiteral(": ")
@@ -39,7 +43,22 @@ QByteArray ReadWholeFile(const QString &path)
     return content;
 }
 
-void WriteWholeFile(const QString &path, const QByteArray &content)
+[[noreturn]] void writeFailed(const QString &path, const QString &reason)
+{
+    throw Exception(QStringLiteral("Unable to write file ") + quoted(path) + QStringLiteral(": ") + reason);
+}
+
+// Gives the new file the old one's owner, group and whole mode, setuid, setgid
+// and sticky bits included; false when this process may not. The owner comes
+// first, since changing it clears the setuid and setgid bits.
+bool takeOverAttributes(int descriptor, const struct stat &old)
+{
+    return fchown(descriptor, old.st_uid, old.st_gid) == 0 && fchmod(descriptor, old.st_mode & 07777) == 0;
+}
+
+// Replaces the file by a new one renamed over it; false, with nothing changed,
+// when the old file's owner or mode cannot be given to the new one.
+bool replaceAtomically(const QString &path, const QByteArray &content, const struct stat *old)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -50,12 +69,39 @@ void WriteWholeFile(const QString &path, const QByteArray &content)
     if (!written) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        throw Exception(QStringLiteral("Unable to write file ") + quoted(path) + QStringLiteral(": ")
-                        + reason);
+        writeFailed(path, reason);
+    }
+    if (old && !takeOverAttributes(file.handle(), *old)) {
+        file.cancelWriting();
+        return false;
     }
     if (!file.commit())
-        throw Exception(QStringLiteral("Unable to write file ") + quoted(path) + QStringLiteral(": ")
-                        + file.errorString());
+        writeFailed(path, file.errorString());
+    return true;
+}
+
+constexpr qint64 ReadChunk = 1 << 16;
+
+} // namespace
+
+QByteArray ReadWholeFile(const QString &path) { return *readWholeFile(path, false); }
+
+std::optional<QByteArray> ReadWholeFileIfExists(const QString &path) { return readWholeFile(path, true); }
+
+void WriteWholeFile(const QString &path, const QByteArray &content)
+{
+    struct stat old {};
+    if (stat(QFile::encodeName(path).constData(), &old) != 0) {
+        replaceAtomically(path, content, nullptr);
+        return;
+    }
+    // A pipe or a device is never replaced by a file.
+    if (!S_ISREG(old.st_mode))
+        throw Exception(QStringLiteral("Unable to create file ") + quoted(path) + QStringLiteral(": ")
+                        + RefusalReason(old));
+    // A new file would take the place of only one of the file's names.
+    if (old.st_nlink > 1 || !replaceAtomically(path, content, &old))
+        WriteInPlace(path, content);
 }
 
 QList<QByteArray> SplitLines(const QByteArray &text)
@@ -92,10 +138,9 @@ QByteArray JoinLines(const QList<QByteArray> &lines, const QByteArray &lineEnd)
 }
 
 TextFileReader::TextFileReader(const QString &path)
-    : file(path)
 {
-    if (!file.open(QIODevice::ReadOnly))
-        throw Exception(openErrorText(file));
+    if (!OpenForReading(file, path))
+        throw Exception(openErrorText(path));
 }
 
 bool TextFileReader::fill()

@@ -1,7 +1,11 @@
 #include "CommandLine.h"
 
+#include "Exception.h"
+
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,6 +49,20 @@ QStringList SplitCommandLine(const QString &commandLine)
         words.append(withoutEnclosingQuotes(commandLine.mid(start, i - start)));
     }
     return words;
+}
+
+QString QuotedWord(const QString &word)
+{
+    if (!std::any_of(word.begin(), word.end(), [](QChar c) { return isSeparator(c) || isQuote(c); }))
+        return word;
+    // Either quote may do it; the one the word does not hold reads best.
+    const QChar first = word.contains(u'"') ? u'\'' : u'"';
+    for (const QChar quote : {first, first == u'"' ? QChar(u'\'') : QChar(u'"')}) {
+        const QString quoted = quote + word + quote;
+        if (SplitCommandLine(quoted) == QStringList{word})
+            return quoted;
+    }
+    throw Exception(QStringLiteral("Unable to pass \"") + word + QStringLiteral("\" to a program as one word"));
 }
 
 QString FindProgram(const QString &name)

@@ -19,6 +19,8 @@ private slots:
     void reopenFailureChangesNothing_data();
     void reopenFailureChangesNothing();
     void unreadableEntryChangesNothing();
+    void entryThatIsNoFileChangesNothing_data();
+    void entryThatIsNoFileChangesNothing();
     void unwritableHistoryFile_data();
     void unwritableHistoryFile();
     void clearKeepsTheFile();
@@ -164,6 +166,22 @@ void HistoryTest::unreadableEntryChangesNothing()
     QCOMPARE(form->ui->SynEdit1->Lines(), QList<QByteArray>{"# -*- coding: utf8 -*-"});
     QCOMPARE(form->Module->LastOpenedFile(), QString());
     QCOMPARE(HistoryEntries(*form), QStringList{locked});
+}
+
+void HistoryTest::entryThatIsNoFileChangesNothing_data() { AddSpecialFileRows(); }
+
+void HistoryTest::entryThatIsNoFileChangesNothing()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString special = MakeSpecialFile(kind, env->Path("special"));
+    WriteBytes(env->HistoryFile(), (special + "\n").toUtf8());
+    const auto form = env->Start();
+    reopen(*form, 0);
+    QCOMPARE(env->dialogs.Texts("error"), QStringList{"Unable to open file \"" + special + "\": " + reason});
+    QCOMPARE(form->ui->SynEdit1->Lines(), QList<QByteArray>{"# -*- coding: utf8 -*-"});
+    QCOMPARE(form->Module->LastOpenedFile(), QString());
+    QCOMPARE(HistoryEntries(*form), QStringList{special});
 }
 
 void HistoryTest::unwritableHistoryFile_data()

@@ -98,6 +98,8 @@ private slots:
     void scratchFiles();
     void debuggShowsItsTabAndDiscardsEdits();
     void launchModeFollowsTheSelection();
+    void scratchPathStaysOneArgument_data();
+    void scratchPathStaysOneArgument();
     void realPython_data();
     void realPython();
 
@@ -543,6 +545,49 @@ void LaunchTest::launchModeFollowsTheSelection()
     QVERIFY(form->RunDirect);
     form->RadioButton5Change(form->ui->RadioButton5);
     QVERIFY(!form->RunDirect);
+}
+
+void LaunchTest::scratchPathStaysOneArgument_data()
+{
+    // The system configuration folder the settings folder lies in, and the quote
+    // that keeps a scratch file's path in it whole.
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("quote");
+    QTest::newRow("blank") << "my settings" << "\"";
+    QTest::newRow("single quote") << "it's" << "\"";
+    QTest::newRow("double quote") << "say \"hi\"" << "'";
+}
+
+// A settings folder whose path holds a blank or a quote: each launch that names a
+// scratch file hands it to the child as one argument.
+void LaunchTest::scratchPathStaysOneArgument()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, quote);
+    const QString settings = path(folder) + "/Ombrix/";
+    QDir().mkpath(settings);
+    qputenv("OMBRIX_SYSCONFDIR", path(folder).toUtf8());
+    for (const char *name : {"pypath.txt", "filee.txt", "project.txt", "history.txt"})
+        QFile::copy(config->SettingsFolder() + name, settings + name);
+    form = std::make_unique<TForm1>(QStringList{});
+    const QString run = settings + "file.py";
+    const QString debug = settings + "file2.py";
+    QCOMPARE(form->RunFile, run);
+    form->ui->SynEdit1->SetText(expand("#!<work>/python direct\n").toUtf8());
+    WriteBytes(run, "");
+    QFile::setPermissions(run, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    form->ui->BitBtn2->click();
+    form->ui->BitBtn3->click();
+    selectDirectMode();
+    form->ui->MenuItem15->trigger();
+
+    QCOMPARE(dialogs->Texts(), QStringList{"Command: " + python() + " " + quote + run + quote});
+    QTRY_COMPARE(runs().size(), 3);
+    QCOMPARE(runs()[0].arguments, QStringList{run});
+    QCOMPARE(runs()[1].arguments, QStringList{debug});
+    QCOMPARE(runs()[2].arguments, (QStringList{"direct", run}));
+    QCOMPARE(dialogs->Texts("error"), QStringList());
 }
 
 void LaunchTest::realPython_data()

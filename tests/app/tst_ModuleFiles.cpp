@@ -31,6 +31,8 @@ private slots:
     void openFailureNamesTheFileOnly_data();
     void openFailureNamesTheFileOnly();
     void openFailingPartWayKeepsSaveOffOtherFiles();
+    void openRefusesWhatIsNoFile_data();
+    void openRefusesWhatIsNoFile();
     void openWithUnwritableHistory();
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
@@ -393,6 +395,23 @@ void ModuleFilesTest::openFailingPartWayKeepsSaveOffOtherFiles()
     QCOMPARE(env->dialogs.History().size(), 1);
     QCOMPARE(env->dialogs.History().first().kind, QStringLiteral("save"));
     QCOMPARE(ReadBytes(env->Path("a.py")), QByteArray("a = 1\n"));
+}
+
+void ModuleFilesTest::openRefusesWhatIsNoFile_data() { AddSpecialFileRows(); }
+
+// Refused at once, as a file that cannot be opened: the editor and Save's file stay.
+void ModuleFilesTest::openRefusesWhatIsNoFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString special = MakeSpecialFile(kind, env->Path("special"));
+    const auto form = startWithModule();
+    State expected = stateOf(*form);
+    expected.currentFile = expected.panel = special;
+    OpenModule(*form, env->dialogs, special);
+    QCOMPARE(env->dialogs.Texts("error"), QStringList{"Unable to open file \"" + special + "\": " + reason});
+    QCOMPARE(stateOf(*form), expected);
+    QCOMPARE(ReadBytes(env->HistoryFile()), HistoryFileContent(expected.history));
 }
 
 void ModuleFilesTest::openWithUnwritableHistory()

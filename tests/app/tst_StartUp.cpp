@@ -17,13 +17,17 @@ private slots:
     void cleanup();
 
     void firstStartCreatesTheSettings();
-    void nextStartReportsTheMissingHistory();
+    void laterStartsAfterAFirstRun();
+    void settingsFileThatCannotBeReadStopsTheLoads_data();
+    void settingsFileThatCannotBeReadStopsTheLoads();
     void startWithAFileOpensItAndLoadsTheSettings();
     void argumentLineEnds_data();
     void argumentLineEnds();
     void titleShowsTheFileName_data();
     void titleShowsTheFileName();
     void missingArgumentFileSkipsTheSettings();
+    void argumentThatIsNoFileSkipsTheSettings_data();
+    void argumentThatIsNoFileSkipsTheSettings();
     void emptyArgumentNamesNoFile();
     void longArgumentPathOpensTheWholePath();
     void historyEntries_data();
@@ -59,6 +63,8 @@ void StartUpTest::cleanup()
 
 std::unique_ptr<TForm1> StartUpTest::start(const QStringList &parameters)
 {
+    // A new run of the program: the title is the program's own again.
+    Application::SetTitle("Ombrix");
     return std::make_unique<TForm1>(parameters);
 }
 
@@ -98,20 +104,86 @@ void StartUpTest::firstStartCreatesTheSettings()
     QCOMPARE(form->HistoryFile, folder + "history.txt");
 }
 
-void StartUpTest::nextStartReportsTheMissingHistory()
+// The first run writes neither the history nor the second interpreter's path:
+// the starts after it take what is there and count the rest as empty.
+void StartUpTest::laterStartsAfterAFirstRun()
 {
-    start();
+    {
+        const auto form = start();
+        form->ui->FileNameEdit2->SetText("/usr/bin/python3");
+        form->ui->BitBtn14->click();
+    }
     dialogs->Clear();
-    const auto form = start();
+    QTemporaryDir modules;
+    const QString module = modules.filePath("m.py");
+    WriteBytes(module, "x = 1\n");
+    {
+        const auto second = start();
+        QCOMPARE(dialogs->Texts(), QStringList());
+        QCOMPARE(second->ui->Memo1->toPlainText(), QString("/usr/bin/python3"));
+        QCOMPARE(second->PythonPath, QString("/usr/bin/python3"));
+        QCOMPARE(second->ProjectsRoot, config->SettingsFolder() + "projects");
+        QCOMPARE(second->ui->Memo3->toPlainText(), config->SettingsFolder() + "projects");
+        QCOMPARE(second->ui->history->count(), 0);
+        QCOMPARE(second->ui->SynEdit2->LineCount(), 3);
+        // Opening a module writes the history; the second interpreter is still unset.
+        if (second->ui->SynEdit1->Modified())
+            dialogs->Answer(true);
+        dialogs->Answer(module);
+        second->ui->MenuItem3->trigger();
+        QVERIFY(QFile::exists(settingsFile("history.txt")));
+    }
+    dialogs->Clear();
+    const auto third = start();
+    QCOMPARE(dialogs->Texts(), QStringList());
+    QCOMPARE(third->ui->history->count(), 1);
+    QCOMPARE(third->KorvelPath, QString());
+    QCOMPARE(third->PythonPath, QString("/usr/bin/python3"));
+    QCOMPARE(third->ProjectsRoot, config->SettingsFolder() + "projects");
+    QVERIFY(!QFile::exists(settingsFile("filee.txt")));
+}
 
-    QCOMPARE(dialogs->Texts("error"),
-             QStringList{"Unable to open file \"" + settingsFile("history.txt") + "\""});
-    QCOMPARE(dialogs->Texts("message"), QStringList());
-    QCOMPARE(form->ui->Memo1->toPlainText(), QString());
+void StartUpTest::settingsFileThatCannotBeReadStopsTheLoads_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("memo1");
+    QTest::newRow("unreadable history") << "history.txt" << "unreadable" << "" << "";
+    QTest::newRow("history is a folder") << "history.txt" << "folder" << ": it is a folder, not a file" << "";
+    QTest::newRow("Python path is a named pipe")
+        << "pypath.txt" << "named pipe" << ": it is a named pipe, not a file" << "";
+    QTest::newRow("Korvel path links to /dev/zero")
+        << "filee.txt" << "character device" << ": it is a character device, not a file" << "/usr/bin/python3";
+}
+
+// Still reported, and the loads after it skipped, as for any failing read.
+void StartUpTest::settingsFileThatCannotBeReadStopsTheLoads()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QFETCH(QString, memo1);
+    writeAllSettings();
+    const QString path = settingsFile(file);
+    QFile::remove(path);
+    if (kind == "unreadable") {
+        WriteBytes(path, "x");
+        QFile::setPermissions(path, QFile::WriteOwner);
+    } else {
+        // A link lets the settings file's own name stand for /dev/zero.
+        QFile::link(MakeSpecialFile(kind, config->Path() + "/special"), path);
+    }
+    std::unique_ptr<TForm1> form;
+    {
+        PermissionsEnforced asUser;
+        form = start();
+    }
+    QCOMPARE(dialogs->Texts("error"), QStringList{"Unable to open file \"" + path + "\"" + reason});
+    QCOMPARE(form->ui->Memo1->toPlainText(), memo1);
     QCOMPARE(form->ui->Memo3->toPlainText(), QString());
     QCOMPARE(form->PythonPath, QString());
     QCOMPARE(form->ProjectsRoot, QString());
-    QCOMPARE(form->ui->SynEdit2->LineCount(), 3);
 }
 
 void StartUpTest::startWithAFileOpensItAndLoadsTheSettings()
@@ -199,6 +271,23 @@ void StartUpTest::missingArgumentFileSkipsTheSettings()
     QCOMPARE(form->ui->SynEdit1->Lines(), QList<QByteArray>{"# -*- coding: utf8 -*-"});
     QCOMPARE(form->windowTitle(), QString("Ombrix"));
     QCOMPARE(form->ui->Memo1->toPlainText(), QString());
+    QCOMPARE(form->PythonPath, QString());
+}
+
+void StartUpTest::argumentThatIsNoFileSkipsTheSettings_data() { AddSpecialFileRows(); }
+
+void StartUpTest::argumentThatIsNoFileSkipsTheSettings()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    writeAllSettings();
+    const QString special = MakeSpecialFile(kind, config->Path() + "/special");
+    const auto form = start({special});
+
+    QCOMPARE(dialogs->Texts("error"), QStringList{"Unable to open file \"" + special + "\": " + reason});
+    QCOMPARE(form->ui->SynEdit1->Lines(), QList<QByteArray>{"# -*- coding: utf8 -*-"});
+    QCOMPARE(form->ui->StatusBar1->Panels(2).Text(), special);
+    QCOMPARE(form->windowTitle(), QString("Ombrix"));
     QCOMPARE(form->PythonPath, QString());
 }
 

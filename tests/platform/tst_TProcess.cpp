@@ -77,6 +77,9 @@ private slots:
 
     void splitsCommandLine_data();
     void splitsCommandLine();
+    void quotedWordSplitsBackWhole_data();
+    void quotedWordSplitsBackWhole();
+    void wordNoQuotesKeepWholeIsRefused();
     void findsProgram_data();
     void findsProgram();
     void passesWordsFolderAndEnvironment();
@@ -155,6 +158,37 @@ void TProcessTest::splitsCommandLine()
     QFETCH(QString, commandLine);
     QFETCH(QStringList, words);
     QCOMPARE(SplitCommandLine(commandLine), words);
+}
+
+void TProcessTest::quotedWordSplitsBackWhole_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("plain path stays as it is") << "/etc/Ombrix/file.py" << "/etc/Ombrix/file.py";
+    QTest::newRow("tab needs no quotes") << "a\tb" << "a\tb";
+    QTest::newRow("blank") << "/my etc/Ombrix/file.py" << "\"/my etc/Ombrix/file.py\"";
+    QTest::newRow("line feed") << "/a\nb/file.py" << "\"/a\nb/file.py\"";
+    QTest::newRow("single quote") << "/it's/file.py" << "\"/it's/file.py\"";
+    QTest::newRow("double quote") << "/say \"hi\"/file.py" << "'/say \"hi\"/file.py'";
+    QTest::newRow("both quotes") << "/a\" 'b/file.py" << "'/a\" 'b/file.py'";
+}
+
+void TProcessTest::quotedWordSplitsBackWhole()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, quoted);
+    QCOMPARE(QuotedWord(word), quoted);
+    QCOMPARE(SplitCommandLine("python " + QuotedWord(word) + " x"), (QStringList{"python", word, "x"}));
+}
+
+void TProcessTest::wordNoQuotesKeepWholeIsRefused()
+{
+    try {
+        QuotedWord("\"' x");
+        QFAIL("quoting should fail");
+    } catch (const Exception &e) {
+        QCOMPARE(e.Message(), QString("Unable to pass \"\"' x\" to a program as one word"));
+    }
 }
 
 void TProcessTest::findsProgram_data()

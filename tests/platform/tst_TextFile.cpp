@@ -7,8 +7,27 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+struct FileState {
+    struct stat info {};
+    QByteArray content;
+};
+
+FileState stateOf(const QString &path)
+{
+    FileState state;
+    stat(QFile::encodeName(path).constData(), &state.info);
+    if (S_ISREG(state.info.st_mode))
+        state.content = ReadBytes(path);
+    return state;
+}
+
+} // namespace
 
 class TextFileTest : public QObject {
     Q_OBJECT
@@ -28,8 +47,16 @@ private slots:
     void shortWriteKeepsOldContent();
     void fullFileSystemKeepsOldContent();
     void failedCommitKeepsOldContent();
+    void readOnlyFolderKeepsOldContent_data();
     void readOnlyFolderKeepsOldContent();
     void configFolderFollowsEnvironment();
+    void readersRefuseWhatIsNoFile_data();
+    void readersRefuseWhatIsNoFile();
+    void missingFileIsNothingOnlyWhenAsked();
+    void writeReplacesNoSpecialFile_data();
+    void writeReplacesNoSpecialFile();
+    void writeKeepsOwnerModeAndLinks_data();
+    void writeKeepsOwnerModeAndLinks();
 
 private:
     QTemporaryDir dir;
@@ -138,26 +165,35 @@ void TextFileTest::failedCreateKeepsNothingAndNamesTheFile()
     QVERIFY(!QFile::exists(target));
 }
 
+// A small write waits in the file's buffer and fails at the flush; a large one
+// goes straight to the disk and comes back short. A file with a second name is
+// written in place, which must keep the old bytes on a failure just as the
+// replace does.
 void TextFileTest::shortWriteKeepsOldContent_data()
 {
     QTest::addColumn<int>("size");
-    // A small write waits in the file's buffer and fails at the flush; a large one
-    // goes straight to the disk and comes back short.
-    QTest::newRow("4 KiB, the flush fails") << 4096;
-    QTest::newRow("1 MiB, the write comes back short") << (1 << 20);
+    QTest::addColumn<bool>("hardLink");
+    QTest::newRow("4 KiB, the flush fails") << 4096 << false;
+    QTest::newRow("1 MiB, the write comes back short") << (1 << 20) << false;
+    QTest::newRow("4 KiB, hard link") << 4096 << true;
+    QTest::newRow("1 MiB, hard link") << (1 << 20) << true;
 }
 
 void TextFileTest::shortWriteKeepsOldContent()
 {
     QFETCH(int, size);
+    QFETCH(bool, hardLink);
     const QString target = path("full.txt");
     WriteBytes(target, "old content");
+    if (hardLink)
+        QVERIFY(link(QFile::encodeName(target).constData(), QFile::encodeName(path("linked")).constData()) == 0);
     {
         FileSizeLimit diskFull(1024);
         QVERIFY_THROWS_EXCEPTION(Exception, WriteWholeFile(target, QByteArray(size, 'n')));
     }
     QCOMPARE(ReadBytes(target), QByteArray("old content"));
-    QCOMPARE(QDir(dir.path()).entryList({"full.txt*"}, QDir::Files), QStringList{"full.txt"});
+    QCOMPARE(QDir(dir.path()).entryList({"full.txt*"}, QDir::Files | QDir::Hidden), QStringList{"full.txt"});
+    QFile::remove(path("linked"));
 }
 
 void TextFileTest::fullFileSystemKeepsOldContent()
@@ -205,11 +241,21 @@ void TextFileTest::failedCommitKeepsOldContent()
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"module.py"});
 }
 
+void TextFileTest::readOnlyFolderKeepsOldContent_data()
+{
+    QTest::addColumn<bool>("hardLink");
+    QTest::newRow("one name") << false;
+    QTest::newRow("hard link") << true;
+}
+
 void TextFileTest::readOnlyFolderKeepsOldContent()
 {
+    QFETCH(bool, hardLink);
     QDir(dir.path()).mkdir("ro");
     const QString target = path("ro/v.txt");
     WriteBytes(target, "old");
+    if (hardLink)
+        QVERIFY(link(QFile::encodeName(target).constData(), QFile::encodeName(path("linked")).constData()) == 0);
     QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::ExeOwner);
     {
         PermissionsEnforced asUser;
@@ -217,6 +263,8 @@ void TextFileTest::readOnlyFolderKeepsOldContent()
     }
     QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(ReadBytes(target), QByteArray("old"));
+    QCOMPARE(QDir(path("ro")).entryList(QDir::Files | QDir::Hidden), QStringList{"v.txt"});
+    QFile::remove(path("linked"));
 }
 
 void TextFileTest::configFolderFollowsEnvironment()
@@ -228,6 +276,143 @@ void TextFileTest::configFolderFollowsEnvironment()
     }
     qunsetenv("OMBRIX_SYSCONFDIR");
     QCOMPARE(Application::GlobalConfigDir(), QString("/etc/Ombrix/"));
+}
+
+void TextFileTest::readersRefuseWhatIsNoFile_data() { AddSpecialFileRows(); }
+
+// Every reader refuses at once: none blocks on a pipe or reads a device forever.
+void TextFileTest::readersRefuseWhatIsNoFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString special = MakeSpecialFile(kind, path(kind));
+    const std::function<void()> readers[] = {
+        [&] { ReadWholeFile(special); },
+        [&] { ReadWholeFileIfExists(special); },
+        [&] { TextFileReader reader(special); },
+    };
+    for (const auto &read : readers) {
+        try {
+            read();
+            QFAIL("reading should be refused");
+        } catch (const Exception &e) {
+            QCOMPARE(e.Message(), "Unable to open file \"" + special + "\": " + reason);
+        }
+    }
+}
+
+void TextFileTest::missingFileIsNothingOnlyWhenAsked()
+{
+    QCOMPARE(ReadWholeFileIfExists(path("absent")), std::nullopt);
+    WriteBytes(path("empty"), "");
+    QCOMPARE(ReadWholeFileIfExists(path("empty")), QByteArray(""));
+    // A file that is there but cannot be read is still an error.
+    WriteBytes(path("locked"), "x");
+    QFile::setPermissions(path("locked"), QFile::WriteOwner);
+    PermissionsEnforced asUser;
+    QVERIFY_THROWS_EXCEPTION(Exception, ReadWholeFileIfExists(path("locked")));
+}
+
+void TextFileTest::writeReplacesNoSpecialFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"named pipe", "socket", "folder"})
+        QTest::newRow(kind) << kind;
+}
+
+void TextFileTest::writeReplacesNoSpecialFile()
+{
+    QFETCH(QString, kind);
+    const QString special = MakeSpecialFile(kind, path(kind));
+    const FileState before = stateOf(special);
+    try {
+        WriteWholeFile(special, "text");
+        QFAIL("writing should be refused");
+    } catch (const Exception &e) {
+        QCOMPARE(e.Message(), "Unable to create file \"" + special + "\": it is a " + kind + ", not a file");
+    }
+    const FileState after = stateOf(special);
+    QCOMPARE(after.info.st_ino, before.info.st_ino);
+    QCOMPARE(after.info.st_mode, before.info.st_mode);
+}
+
+void TextFileTest::writeKeepsOwnerModeAndLinks_data()
+{
+    QTest::addColumn<uint>("mode");
+    QTest::addColumn<bool>("otherOwner");
+    QTest::addColumn<bool>("otherGroup");
+    QTest::addColumn<bool>("hardLink");
+    QTest::addColumn<bool>("symbolicLink");
+    QTest::addColumn<bool>("privileged");
+    QTest::newRow("setuid") << 04755u << false << false << false << false << true;
+    QTest::newRow("setgid") << 02755u << false << false << false << false << true;
+    QTest::newRow("setuid, another owner") << 04755u << true << true << false << false << true;
+    QTest::newRow("another owner, private") << 0600u << true << true << false << false << true;
+    QTest::newRow("hard link") << 0644u << false << false << true << false << true;
+    QTest::newRow("setuid, another owner, hard link") << 04755u << true << true << true << false << true;
+    QTest::newRow("symbolic link to a hard link") << 0640u << false << false << true << true << true;
+    QTest::newRow("setuid, unprivileged") << 04755u << false << false << false << false << false;
+    QTest::newRow("setgid, unprivileged") << 02775u << false << false << false << false << false;
+    QTest::newRow("another owner, unprivileged") << 0666u << true << true << false << false << false;
+    QTest::newRow("another group, unprivileged") << 0664u << false << true << false << false << false;
+    QTest::newRow("hard link, unprivileged") << 0644u << false << false << true << false << false;
+}
+
+// The saved file is the same file: owner, group, whole mode, inode and every name.
+void TextFileTest::writeKeepsOwnerModeAndLinks()
+{
+    QFETCH(uint, mode);
+    QFETCH(bool, otherOwner);
+    QFETCH(bool, otherGroup);
+    QFETCH(bool, hardLink);
+    QFETCH(bool, symbolicLink);
+    QFETCH(bool, privileged);
+    if ((otherOwner || otherGroup) && geteuid() != 0)
+        QSKIP("giving a file to another owner needs root");
+    QTemporaryDir rowDir;
+    const auto in = [&rowDir](const QString &name) { return rowDir.filePath(name); };
+    QDir(rowDir.path()).mkdir("keep");
+    const QString target = in("keep/module.py");
+    WriteBytes(target, "old content\n");
+    if (otherOwner || otherGroup)
+        QCOMPARE(chown(QFile::encodeName(target).constData(), otherOwner ? NobodyId : geteuid(),
+                       otherGroup ? NobodyId : getegid()),
+                 0);
+    QCOMPARE(chmod(QFile::encodeName(target).constData(), mode), 0);
+    const QString otherName = in("other-name.py");
+    if (hardLink)
+        QCOMPARE(link(QFile::encodeName(target).constData(), QFile::encodeName(otherName).constData()), 0);
+    QString written = target;
+    if (symbolicLink) {
+        written = in("symbolic.py");
+        QVERIFY(QFile::link(target, written));
+    }
+    const FileState before = stateOf(target);
+
+    {
+        std::optional<PermissionsEnforced> asUser;
+        if (!privileged)
+            asUser.emplace(PermissionsEnforced::PermissionsAndOwners);
+        try {
+            WriteWholeFile(written, "new\n");
+        } catch (const Exception &e) {
+            QFAIL(qPrintable(e.Message()));
+        }
+    }
+
+    const FileState after = stateOf(target);
+    QCOMPARE(after.content, QByteArray("new\n"));
+    QCOMPARE(after.info.st_uid, before.info.st_uid);
+    QCOMPARE(after.info.st_gid, before.info.st_gid);
+    QCOMPARE(after.info.st_mode, before.info.st_mode);
+    QCOMPARE(after.info.st_nlink, before.info.st_nlink);
+    if (hardLink) {
+        QCOMPARE(after.info.st_ino, before.info.st_ino);
+        QCOMPARE(ReadBytes(otherName), QByteArray("new\n"));
+    }
+    QCOMPARE(QFileInfo(written).isSymLink(), symbolicLink);
+    QCOMPARE(QDir(in("keep")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"module.py"});
 }
 
 QTEST_GUILESS_MAIN(TextFileTest)

@@ -23,12 +23,22 @@ private:
 // unreadable file as a user does. It lasts until the object goes out of scope.
 class PermissionsEnforced {
 public:
-    PermissionsEnforced();
+    enum Extent {
+        // Reading, writing and searching whatever the mode says.
+        Permissions,
+        // Also giving files away and keeping setuid and setgid bits on a write.
+        PermissionsAndOwners,
+    };
+    explicit PermissionsEnforced(Extent extent = Permissions);
     ~PermissionsEnforced();
 
 private:
+    Extent extent;
     bool dropped = false;
 };
+
+// The user and group "nobody" owns nothing of the tests'.
+constexpr unsigned NobodyId = 65534;
 
 // Makes every write beyond `bytes` fail, as a full disk does, while it lives.
 class FileSizeLimit {
@@ -57,3 +67,12 @@ private:
 
 QByteArray ReadBytes(const QString &path);
 void WriteBytes(const QString &path, const QByteArray &bytes);
+
+// Makes something that is no file to read at path and gives its path: a "named
+// pipe", a "socket" bound for the test's lifetime, a "folder", a "sparse 1 GiB +
+// 1" file too large to read, or a "character device" (then /dev/zero itself).
+QString MakeSpecialFile(const QString &kind, const QString &path);
+
+// Test data: the columns "kind" and "reason", one row for each kind that
+// MakeSpecialFile makes, with the reason every reader gives for refusing it.
+void AddSpecialFileRows();
