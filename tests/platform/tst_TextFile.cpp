@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -215,30 +216,26 @@ void TextFileTest::fullFileSystemKeepsOldContent()
 
 void TextFileTest::failedCommitKeepsOldContent()
 {
-    // In a sticky folder of another user, a file of a third one can be written
-    // beside but not replaced: the final rename fails, after every write succeeded.
-    if (geteuid() != 0)
-        QSKIP("handing files to other users takes root");
-    constexpr uid_t nobody = 65534, someoneElse = 65533;
-    QDir(dir.path()).mkdir("shared");
-    const QString folder = path("shared");
-    const QString target = folder + "/module.py";
+    // A file mounted over the target can be written beside but not replaced: the
+    // final rename fails (busy), after every write succeeded. The target is ours
+    // and has one name, so the save takes the replacing way.
+    const QString target = path("module.py");
+    const QString mounted = path("mounted.py");
     WriteBytes(target, "old content\n");
-    QVERIFY(chown(QFile::encodeName(folder).constData(), nobody, nobody) == 0);
-    QVERIFY(chmod(QFile::encodeName(folder).constData(), 01777) == 0);
-    QVERIFY(chown(QFile::encodeName(target).constData(), someoneElse, someoneElse) == 0);
-    QVERIFY(chmod(QFile::encodeName(target).constData(), 0666) == 0);
-    {
-        PermissionsEnforced asUser;
-        try {
-            WriteWholeFile(target, "new content\n");
-            QFAIL("writing should fail");
-        } catch (const Exception &e) {
-            QVERIFY2(e.Message().startsWith("Unable to write file \"" + target + "\": "), qPrintable(e.Message()));
-        }
+    WriteBytes(mounted, "old content\n");
+    if (mount(QFile::encodeName(mounted).constData(), QFile::encodeName(target).constData(), nullptr, MS_BIND,
+              nullptr)
+        != 0)
+        QSKIP("mounting a file takes root");
+    const auto unmount = qScopeGuard([&] { umount2(QFile::encodeName(target).constData(), MNT_DETACH); });
+    try {
+        WriteWholeFile(target, "new content\n");
+        QFAIL("writing should fail");
+    } catch (const Exception &e) {
+        QVERIFY2(e.Message().startsWith("Unable to write file \"" + target + "\": "), qPrintable(e.Message()));
     }
     QCOMPARE(ReadBytes(target), QByteArray("old content\n"));
-    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"module.py"});
+    QCOMPARE(QDir(dir.path()).entryList({"module.py*"}, QDir::Files | QDir::Hidden), QStringList{"module.py"});
 }
 
 void TextFileTest::readOnlyFolderKeepsOldContent_data()
