@@ -1,46 +1,30 @@
 #include "ListEntries.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr int EntryRole = Qt::UserRole;
 
-QByteArray entryOf(const QListWidgetItem &item) { return item.data(EntryRole).toByteArray(); }
-
-void setEntry(QListWidgetItem &item, const QByteArray &entry)
+QByteArray entryOf(const QListWidgetItem &item)
 {
-    item.setText(QString::fromUtf8(entry));
-    item.setData(EntryRole, entry);
+    const QVariant bytes = item.data(EntryRole);
+    return bytes.isValid() ? bytes.toByteArray() : item.text().toUtf8();
 }
 
 } // namespace
 
-void ShowEntries(QListWidget &list, const QList<QByteArray> &entries)
+void ReplaceEntries(QListWidget &list, qsizetype row, qsizetype removed, const QList<QByteArray> &inserted)
 {
-    const int shown = list.count();
-    const int wanted = int(entries.size());
-    int same = 0; // leading rows already right
-    while (same < shown && same < wanted && entryOf(*list.item(same)) == entries[same])
-        ++same;
-    int sameAtEnd = 0; // trailing rows already right
-    while (sameAtEnd < shown - same && sameAtEnd < wanted - same
-           && entryOf(*list.item(shown - 1 - sameAtEnd)) == entries[wanted - 1 - sameAtEnd])
-        ++sameAtEnd;
-
-    // Rows [same, shown - sameAtEnd) become entries [same, wanted - sameAtEnd).
-    const int oldRows = shown - same - sameAtEnd;
-    const int newRows = wanted - same - sameAtEnd;
-    const int rewritten = std::min(oldRows, newRows);
-    for (int i = 0; i < rewritten; ++i)
-        setEntry(*list.item(same + i), entries[same + i]);
-    if (oldRows > rewritten)
-        list.model()->removeRows(same + rewritten, oldRows - rewritten);
-    for (int i = rewritten; i < newRows; ++i) {
-        auto *item = new QListWidgetItem;
-        setEntry(*item, entries[same + i]);
-        list.insertItem(same + i, item);
-    }
+    // Removing and inserting rows costs the view less than rewriting items.
+    if (removed > 0)
+        list.model()->removeRows(int(row), int(removed));
+    QStringList texts;
+    texts.reserve(inserted.size());
+    for (const QByteArray &entry : inserted)
+        texts.append(QString::fromUtf8(entry));
+    list.insertItems(int(row), texts);
+    for (qsizetype index = 0; index < inserted.size(); ++index)
+        if (!QUtf8StringView(inserted[index]).isValidUtf8())
+            list.item(int(row + index))->setData(EntryRole, inserted[index]);
     // Refilling a list leaves no entry selected.
     list.setCurrentItem(nullptr);
     list.clearSelection();

@@ -89,7 +89,7 @@ TSynEdit::TSynEdit(QWidget *parent)
     // themselves counts characters from the start of the document each time.
     SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type) { textChanging(position, type); });
+            [this](int position, int type, const char *, int length) { textChanging(position, type, length); });
     for (QScrollBar *bar : {verticalScrollBar(), horizontalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, [this] { Operation scrolled(*this); });
 
@@ -145,6 +145,13 @@ QByteArray TSynEdit::Text() const
     text.append(static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER)), length);
     text.append('\n');
     return text;
+}
+
+QByteArrayView TSynEdit::TextInPlace() const
+{
+    if (noLines)
+        return {};
+    return {static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER)), Sci::Length(*this)};
 }
 
 qsizetype TSynEdit::TextLength() const { return noLines ? 0 : Sci::Length(*this) + 1; }
@@ -225,11 +232,12 @@ void TSynEdit::MarkTextAsSaved() { changeMarks.MarkSaved(); }
 
 // ---- Edits and the mark ---------------------------------------------------
 
-void TSynEdit::textChanging(int position, int type)
+void TSynEdit::textChanging(int position, int type, int length)
 {
     const bool inserting = type & SC_MOD_BEFOREINSERT;
     if (!inserting && !(type & SC_MOD_BEFOREDELETE))
         return;
+    emit BytesChanging(position, inserting ? 0 : length, Sci::Length(*this));
     settleChange();
     if (inserting)
         noLines = false;

@@ -51,6 +51,8 @@ public:
 
     // Every line followed by LF; no lines give "".
     QByteArray Text() const;
+    // Text() without its last line end, read in place: valid until the next change.
+    QByteArrayView TextInPlace() const;
     qsizetype TextLength() const;
     // Replaces every line by the lines of text, split at LF, CR LF and CR.
     void SetText(const QByteArray &text);
@@ -134,6 +136,9 @@ public:
 signals:
     void OnChange();
     void OnStatusChange(TSynStatusChanges changes);
+    // Before any change of the bytes, direct ones too: `removed` bytes at the
+    // 0-based `position` give way to others, in a text of `length` bytes.
+    void BytesChanging(qsizetype position, qsizetype removed, qsizetype length);
 
 protected:
     bool event(QEvent *event) override;
@@ -169,7 +174,7 @@ private:
 
     void leaveOperation();
     StatusSnapshot status() const;
-    void textChanging(int position, int type);
+    void textChanging(int position, int type, int length);
     void settleChange();
     void refreshView();
     void applyStyles();
