@@ -9,7 +9,6 @@
 
 #include <Qsci/qscicommandset.h>
 
-#include <QAccessibleWidget>
 #include <QMenu>
 #include <QScrollBar>
 
@@ -40,17 +39,6 @@ void appendBytes(const B &editor, const QByteArray &bytes)
     Sci::SendText(editor, B::SCI_APPENDTEXT, uintptr_t(bytes.size()), bytes.constData());
 }
 
-// QScintilla's own accessible text counts the characters from the start of the
-// document on every caret move and edit, whether or not an assistive tool
-// listens: in a long module each keystroke would cost tens of milliseconds.
-// Our editors are described to assistive tools as plain editable widgets.
-QAccessibleInterface *plainAccessible(const QString &, QObject *object)
-{
-    if (auto *editor = qobject_cast<TSynEdit *>(object))
-        return new QAccessibleWidget(editor, QAccessible::EditableText);
-    return nullptr;
-}
-
 } // namespace
 
 TSynEdit::TSynEdit(QWidget *parent)
@@ -63,7 +51,9 @@ TSynEdit::TSynEdit(QWidget *parent)
       persistentBlock(*this, BlockIndicator),
       highlighterBridge(*this, StrikeOutIndicator)
 {
-    [[maybe_unused]] static const bool plainlyAccessible = (QAccessible::installFactory(plainAccessible), true);
+    // In place of QScintilla's own accessible text, which counts the characters
+    // from the start of the document on every caret move and edit.
+    [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(AccessibleEditor::Create), true);
     SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
     SendScintilla(SCI_SETEOLMODE, SC_EOL_LF);
     SendScintilla(SCI_SETPASTECONVERTENDINGS, true);
@@ -89,7 +79,7 @@ TSynEdit::TSynEdit(QWidget *parent)
     // themselves counts characters from the start of the document each time.
     SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char *, int length) { textChanging(position, type, length); });
+            [this](int position, int type, const char *text, int length) { textChanging(position, type, text, length); });
     for (QScrollBar *bar : {verticalScrollBar(), horizontalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, [this] { Operation scrolled(*this); });
 
@@ -232,13 +222,16 @@ void TSynEdit::MarkTextAsSaved() { changeMarks.MarkSaved(); }
 
 // ---- Edits and the mark ---------------------------------------------------
 
-void TSynEdit::textChanging(int position, int type, int length)
+void TSynEdit::textChanging(int position, int type, const char *text, int length)
 {
     const bool inserting = type & SC_MOD_BEFOREINSERT;
     if (!inserting && !(type & SC_MOD_BEFOREDELETE))
         return;
-    emit BytesChanging(position, inserting ? 0 : length, Sci::Length(*this));
     settleChange();
+    emit BytesChanging(position, inserting ? 0 : length, Sci::Length(*this));
+    accessibleUpdates.TextChanging(*this, position, inserting ? 0 : length,
+                                   inserting ? QByteArrayView(text, length) : QByteArrayView());
+    characterOffsets.Changing(position, inserting ? 0 : length, inserting ? length : 0);
     if (inserting)
         noLines = false;
     announced = AnnouncedChange{Sci::LineOf(*this, position), Sci::LineCount(*this), directDepth == 0};
@@ -256,6 +249,7 @@ void TSynEdit::textChanging(int position, int type, int length)
 
 void TSynEdit::settleChange()
 {
+    characterOffsets.Changed();
     if (!announced)
         return;
     const AnnouncedChange change = *std::exchange(announced, std::nullopt);
@@ -428,6 +422,7 @@ void TSynEdit::leaveOperation()
     reported = now;
     if (changes.testFlag(scInsertMode))
         applyCaretType();
+    accessibleUpdates.OperationEnded(*this, changes & (scCaretX | scCaretY), changes.testFlag(scSelection));
     const bool changed = std::exchange(editRecorded, false);
     operationDepth = 0;
     if (changed)

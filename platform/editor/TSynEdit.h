@@ -1,8 +1,10 @@
 #pragma once
 
+#include "AccessibleEditor.h"
 #include "Bookmarks.h"
 #include "BracketMatch.h"
 #include "ChangeMarks.h"
+#include "CharacterOffsets.h"
 #include "ClickCounter.h"
 #include "GutterNumbers.h"
 #include "HighlighterBridge.h"
@@ -132,6 +134,8 @@ public:
     // The 1-based positions of the highlighted bracket and its match, or (0, 0).
     std::pair<int, int> HighlightedBrackets() const;
     QByteArray MarkedWord() const { return markAll.Word(); }
+    // Character offsets for assistive tools.
+    const CharacterOffsets &Offsets() const { return characterOffsets; }
 
 signals:
     void OnChange();
@@ -174,7 +178,7 @@ private:
 
     void leaveOperation();
     StatusSnapshot status() const;
-    void textChanging(int position, int type, int length);
+    void textChanging(int position, int type, const char *text, int length);
     void settleChange();
     void refreshView();
     void applyStyles();
@@ -229,6 +233,8 @@ private:
     MarkAll markAll;
     PersistentBlock persistentBlock;
     HighlighterBridge highlighterBridge;
+    CharacterOffsets characterOffsets{*this};
+    AccessibleUpdates accessibleUpdates;
 
     ClickCounter clicks;
 };
