@@ -10,6 +10,15 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <utility>
+
+namespace {
+
+// How many lines a module read line by line hands the editor at once.
+constexpr qsizetype LinesPerBatch = 16384;
+
+} // namespace
+
 void TForm1::FormCreate(QObject *)
 {
     settingsFolder = Application::GlobalConfigDir();
@@ -76,6 +85,7 @@ void TForm1::ReadModuleLines(const QString &path)
     TextFileReader sourceFile(path);
     emptyEditor();
     Module->ReadingReplacedModule();
+    ui->SynEdit1->Reserve(QFileInfo(path).size());
     {
         QList<QByteArray> moduleLines;
         // Also when a read fails: the editor keeps the lines read before it.
@@ -84,6 +94,10 @@ void TForm1::ReadModuleLines(const QString &path)
         do {
             LineBuffer = sourceFile.ReadLine();
             moduleLines.append(LineBuffer);
+            // Handed over in batches: millions of small line copies held at once
+            // would stay in the process's memory long after they are freed.
+            if (moduleLines.size() == LinesPerBatch)
+                ui->SynEdit1->AddLines(std::exchange(moduleLines, {}));
         } while (!sourceFile.AtEnd());
     }
     Module->LinesRead(path);

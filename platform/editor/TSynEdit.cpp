@@ -195,6 +195,8 @@ void TSynEdit::replaceDocument(const QByteArray &bytes, bool noLinesAfter)
 
 void TSynEdit::ClearLines() { replaceDocument({}, true); }
 
+void TSynEdit::Reserve(qsizetype bytes) { SendScintilla(SCI_ALLOCATE, uintptr_t(bytes)); }
+
 void TSynEdit::SetText(const QByteArray &text)
 {
     QByteArray bytes = withLfLineEnds(text);

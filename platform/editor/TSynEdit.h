@@ -50,6 +50,9 @@ public:
     void AddLine(const QByteArray &line);
     void AddLines(const QList<QByteArray> &lines);
     void ClearLines();
+    // Makes room for a text of this many bytes at once: a long module appended
+    // in batches would otherwise leave the buffer up to a third larger than it.
+    void Reserve(qsizetype bytes);
 
     // Every line followed by LF; no lines give "".
     QByteArray Text() const;
