@@ -1,46 +1,57 @@
 #include "ListEntries.h"
 
+#include <QSignalBlocker>
+
 #include <algorithm>
 
 namespace {
 
 constexpr int EntryRole = Qt::UserRole;
+constexpr qsizetype ManyRows = 64;
 
-QByteArray entryOf(const QListWidgetItem &item) { return item.data(EntryRole).toByteArray(); }
+QByteArray entryOf(const QListWidgetItem &item)
+{
+    const QVariant bytes = item.data(EntryRole);
+    return bytes.isValid() ? bytes.toByteArray() : item.text().toUtf8();
+}
+
+// Whether the item's text gives the entry back.
+bool exactText(const QByteArray &entry) { return QUtf8StringView(entry).isValidUtf8(); }
 
 void setEntry(QListWidgetItem &item, const QByteArray &entry)
 {
     item.setText(QString::fromUtf8(entry));
-    item.setData(EntryRole, entry);
+    item.setData(EntryRole, exactText(entry) ? QVariant() : QVariant(entry));
 }
 
 } // namespace
 
-void ShowEntries(QListWidget &list, const QList<QByteArray> &entries)
+void ReplaceEntries(QListWidget &list, qsizetype row, qsizetype removed, const QList<QByteArray> &inserted)
 {
-    const int shown = list.count();
-    const int wanted = int(entries.size());
-    int same = 0; // leading rows already right
-    while (same < shown && same < wanted && entryOf(*list.item(same)) == entries[same])
-        ++same;
-    int sameAtEnd = 0; // trailing rows already right
-    while (sameAtEnd < shown - same && sameAtEnd < wanted - same
-           && entryOf(*list.item(shown - 1 - sameAtEnd)) == entries[wanted - 1 - sameAtEnd])
-        ++sameAtEnd;
-
-    // Rows [same, shown - sameAtEnd) become entries [same, wanted - sameAtEnd).
-    const int oldRows = shown - same - sameAtEnd;
-    const int newRows = wanted - same - sameAtEnd;
-    const int rewritten = std::min(oldRows, newRows);
-    for (int i = 0; i < rewritten; ++i)
-        setEntry(*list.item(same + i), entries[same + i]);
-    if (oldRows > rewritten)
-        list.model()->removeRows(same + rewritten, oldRows - rewritten);
-    for (int i = rewritten; i < newRows; ++i) {
-        auto *item = new QListWidgetItem;
-        setEntry(*item, entries[same + i]);
-        list.insertItem(same + i, item);
+    QAbstractItemModel &model = *list.model();
+    // The view answers a removal and an insertion of a few rows faster than a
+    // rewrite, but the list widget removes row by row, at a cost that grows with
+    // the square of their number: many rows are rewritten in place instead, with
+    // one change report for all.
+    const qsizetype rewritten = std::min(removed, inserted.size()) > ManyRows ? std::min(removed, inserted.size()) : 0;
+    if (rewritten > 0) {
+        {
+            const QSignalBlocker oneReport(model);
+            for (qsizetype index = 0; index < rewritten; ++index)
+                setEntry(*list.item(int(row + index)), inserted[index]);
+        }
+        emit model.dataChanged(model.index(int(row), 0), model.index(int(row + rewritten - 1), 0));
     }
+    if (removed > rewritten)
+        model.removeRows(int(row + rewritten), int(removed - rewritten));
+    QStringList texts;
+    texts.reserve(inserted.size() - rewritten);
+    for (qsizetype index = rewritten; index < inserted.size(); ++index)
+        texts.append(QString::fromUtf8(inserted[index]));
+    list.insertItems(int(row + rewritten), texts);
+    for (qsizetype index = rewritten; index < inserted.size(); ++index)
+        if (!exactText(inserted[index]))
+            list.item(int(row + index))->setData(EntryRole, inserted[index]);
     // Refilling a list leaves no entry selected.
     list.setCurrentItem(nullptr);
     list.clearSelection();

@@ -7,12 +7,12 @@
 #include <QStringList>
 
 // The entries of list boxes. Code-list entries are bytes that need not be valid
-// UTF-8 (a long entry is cut at a byte count), so each item keeps its entry's
-// exact bytes beside the text it shows.
+// UTF-8 (a long entry is cut at a byte count), so an item whose text cannot give
+// its entry back keeps the entry's exact bytes beside the text it shows.
 
-// Makes the list show exactly these entries, in order, and selects none. Only the
-// items that differ are touched: on a keystroke the lists rarely change.
-void ShowEntries(QListWidget &list, const QList<QByteArray> &entries);
+// Replaces `removed` items from `row` on by `inserted`, in one step each, and
+// selects none: a keystroke can change thousands of entries.
+void ReplaceEntries(QListWidget &list, qsizetype row, qsizetype removed, const QList<QByteArray> &inserted);
 
 // The bytes of every entry, in order.
 QList<QByteArray> ShownEntries(const QListWidget &list);

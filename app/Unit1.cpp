@@ -37,6 +37,7 @@ TForm1::TForm1(const QStringList &parameters, QWidget *parent)
     ui->setupUi(this);
     setUpComponents();
     Module.emplace(*this, *ui->StatusBar1);
+    Analyser.emplace(*ui->SynEdit1, *ui->modules, *ui->classes);
     setUpNonVisualComponents();
     // Connected only now, so that the radio buttons the form selects run no handler.
     bindEvents();

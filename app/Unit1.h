@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodeAnalyser.h"
 #include "Dialogs.h"
 #include "FullScreenMode.h"
 #include "ModuleIdentity.h"
@@ -46,6 +47,8 @@ public:
     std::optional<ModuleIdentity> Module;
     // `SearchWord`, `MatchPositions`, `SearchTotal`, `SearchIndex`.
     SearchState Search;
+    // Fills `modules` and `classes` from the main editor.
+    std::optional<CodeAnalyser> Analyser;
 
     // The form's components that show nothing.
     FileDialogSettings OpenDialog1;

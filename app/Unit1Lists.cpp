@@ -6,7 +6,7 @@
 
 void TForm1::SynEdit1Change(QObject *)
 {
-    RunCodeAnalyser(*ui->SynEdit1, *ui->modules, *ui->classes, ScanVariant::Edit);
+    Analyser->Run(ScanVariant::Edit);
 }
 
 void TForm1::classesDblClick(QObject *) { SelectFirstOccurrence(*ui->SynEdit1, *ui->classes); }

@@ -42,7 +42,7 @@ void TForm1::openModule()
     // not be read must not be overwritten by the module still in the editor.
     Module->Opened(*path);
     AddToHistory(Module->LastOpenedFile());
-    RunCodeAnalyser(*ui->SynEdit1, *ui->modules, *ui->classes, ScanVariant::Load);
+    Analyser->Run(ScanVariant::Load);
     showCodingPage();
 }
 

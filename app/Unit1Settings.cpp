@@ -10,11 +10,16 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <utility>
+
 namespace {
 
 // The first run writes only some of the settings files: one that is not there
 // holds nothing, while one that is there but cannot be read is still an error.
 QByteArray savedContent(const QString &path) { return ReadWholeFileIfExists(path).value_or(QByteArray()); }
+
+// How many lines a module read line by line hands the editor at once.
+constexpr qsizetype LinesPerBatch = 16384;
 
 } // namespace
 
@@ -84,6 +89,7 @@ void TForm1::ReadModuleLines(const QString &path)
     TextFileReader sourceFile(path);
     emptyEditor();
     Module->ReadingReplacedModule();
+    ui->SynEdit1->Reserve(QFileInfo(path).size());
     {
         QList<QByteArray> moduleLines;
         // Also when a read fails: the editor keeps the lines read before it.
@@ -92,6 +98,10 @@ void TForm1::ReadModuleLines(const QString &path)
         do {
             LineBuffer = sourceFile.ReadLine();
             moduleLines.append(LineBuffer);
+            // Handed over in batches: millions of small line copies held at once
+            // would stay in the process's memory long after they are freed.
+            if (moduleLines.size() == LinesPerBatch)
+                ui->SynEdit1->AddLines(std::exchange(moduleLines, {}));
         } while (!sourceFile.AtEnd());
     }
     Module->LinesRead(path);

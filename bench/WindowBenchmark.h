@@ -33,7 +33,8 @@ private:
 // The main() of a window benchmark.
 inline int RunWindowBenchmarks(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     Application::SetTitle(QStringLiteral("Ombrix"));
     const SettingsFolder settings;

@@ -45,7 +45,7 @@ void openModule(benchmark::State &state)
     TForm1 form({});
     for (auto _ : state) {
         form.ReadModuleLines(module.path());
-        RunCodeAnalyser(*form.ui->SynEdit1, *form.ui->modules, *form.ui->classes, ScanVariant::Load);
+        form.Analyser->Run(ScanVariant::Load);
     }
     state.counters["functions"] = form.ui->modules->count();
 }

@@ -9,7 +9,6 @@
 
 #include <Qsci/qscicommandset.h>
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QMenu>
 #include <QScrollBar>
@@ -41,17 +40,6 @@ void appendBytes(const B &editor, QByteArrayView bytes)
     Sci::SendText(editor, B::SCI_APPENDTEXT, uintptr_t(bytes.size()), bytes.constData());
 }
 
-// QScintilla's own accessible text counts the characters from the start of the
-// document on every caret move and edit, whether or not an assistive tool
-// listens: in a long module each keystroke would cost tens of milliseconds.
-// Our editors are described to assistive tools as plain editable widgets.
-QAccessibleInterface *plainAccessible(const QString &, QObject *object)
-{
-    if (auto *editor = qobject_cast<TSynEdit *>(object))
-        return new QAccessibleWidget(editor, QAccessible::EditableText);
-    return nullptr;
-}
-
 } // namespace
 
 TSynEdit::TSynEdit(QWidget *parent)
@@ -64,7 +52,9 @@ TSynEdit::TSynEdit(QWidget *parent)
       persistentBlock(*this, BlockIndicator),
       highlighterBridge(*this, StrikeOutIndicator)
 {
-    [[maybe_unused]] static const bool plainlyAccessible = (QAccessible::installFactory(plainAccessible), true);
+    // In place of QScintilla's own accessible text, which counts the characters
+    // from the start of the document on every caret move and edit.
+    [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(AccessibleEditor::Create), true);
     SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
     SendScintilla(SCI_SETEOLMODE, SC_EOL_LF);
     SendScintilla(SCI_SETPASTECONVERTENDINGS, true);
@@ -90,7 +80,7 @@ TSynEdit::TSynEdit(QWidget *parent)
     // themselves counts characters from the start of the document each time.
     SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type) { textChanging(position, type); });
+            [this](int position, int type, const char *text, int length) { textChanging(position, type, text, length); });
     for (QScrollBar *bar : {verticalScrollBar(), horizontalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, [this] { Operation scrolled(*this); });
 
@@ -147,6 +137,13 @@ QByteArray TSynEdit::Text() const
     text.append(static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER)), length);
     text.append('\n');
     return text;
+}
+
+QByteArrayView TSynEdit::TextInPlace() const
+{
+    if (noLines)
+        return {};
+    return {static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER)), Sci::Length(*this)};
 }
 
 qsizetype TSynEdit::TextLength() const { return noLines ? 0 : Sci::Length(*this) + 1; }
@@ -209,6 +206,8 @@ void TSynEdit::replaceDocument(QByteArrayView bytes, bool noLinesAfter, UndoReco
 
 void TSynEdit::ClearLines() { replaceDocument({}, true); }
 
+void TSynEdit::Reserve(qsizetype bytes) { SendScintilla(SCI_ALLOCATE, uintptr_t(bytes)); }
+
 void TSynEdit::SetText(const QByteArray &text) { setWholeText(text, UndoRecord::None); }
 
 void TSynEdit::SetTextAsOneUndoStep(const QByteArray &text) { setWholeText(text, UndoRecord::OneStep); }
@@ -239,12 +238,16 @@ void TSynEdit::MarkTextAsSaved() { changeMarks.MarkSaved(); }
 
 // ---- Edits and the mark ---------------------------------------------------
 
-void TSynEdit::textChanging(int position, int type)
+void TSynEdit::textChanging(int position, int type, const char *text, int length)
 {
     const bool inserting = type & SC_MOD_BEFOREINSERT;
     if (!inserting && !(type & SC_MOD_BEFOREDELETE))
         return;
     settleChange();
+    emit BytesChanging(position, inserting ? 0 : length, Sci::Length(*this));
+    accessibleUpdates.TextChanging(*this, position, inserting ? 0 : length,
+                                   inserting ? QByteArrayView(text, length) : QByteArrayView());
+    characterOffsets.Changing(position, inserting ? 0 : length, inserting ? length : 0);
     if (inserting)
         noLines = false;
     announced = AnnouncedChange{Sci::LineOf(*this, position), Sci::LineCount(*this), directDepth == 0};
@@ -280,6 +283,7 @@ bool TSynEdit::eventFilter(QObject *watched, QEvent *event)
 
 void TSynEdit::settleChange()
 {
+    characterOffsets.Changed();
     if (!announced)
         return;
     const AnnouncedChange change = *std::exchange(announced, std::nullopt);
@@ -459,6 +463,7 @@ void TSynEdit::leaveOperation()
     reported = now;
     if (changes.testFlag(scInsertMode))
         applyCaretType();
+    accessibleUpdates.OperationEnded(*this, changes & (scCaretX | scCaretY), changes.testFlag(scSelection));
     const bool changed = std::exchange(editRecorded, false);
     operationDepth = 0;
     if (changed)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "AccessibleEditor.h"
 #include "Bookmarks.h"
 #include "BracketMatch.h"
 #include "ChangeMarks.h"
+#include "CharacterOffsets.h"
 #include "ClickCounter.h"
 #include "GutterNumbers.h"
 #include "HighlighterBridge.h"
@@ -48,9 +50,14 @@ public:
     void AddLine(const QByteArray &line);
     void AddLines(const QList<QByteArray> &lines);
     void ClearLines();
+    // Makes room for a text of this many bytes at once: a long module appended
+    // in batches would otherwise leave the buffer up to a third larger than it.
+    void Reserve(qsizetype bytes);
 
     // Every line followed by LF; no lines give "".
     QByteArray Text() const;
+    // Text() without its last line end, read in place: valid until the next change.
+    QByteArrayView TextInPlace() const;
     qsizetype TextLength() const;
     // Replaces every line by the lines of text, split at LF, CR LF and CR.
     void SetText(const QByteArray &text);
@@ -133,10 +140,15 @@ public:
     // The 1-based positions of the highlighted bracket and its match, or (0, 0).
     std::pair<int, int> HighlightedBrackets() const;
     QByteArray MarkedWord() const { return markAll.Word(); }
+    // Character offsets for assistive tools.
+    const CharacterOffsets &Offsets() const { return characterOffsets; }
 
 signals:
     void OnChange();
     void OnStatusChange(TSynStatusChanges changes);
+    // Before any change of the bytes, direct ones too: `removed` bytes at the
+    // 0-based `position` give way to others, in a text of `length` bytes.
+    void BytesChanging(qsizetype position, qsizetype removed, qsizetype length);
 
 protected:
     bool event(QEvent *event) override;
@@ -177,7 +189,7 @@ private:
     void leaveOperation();
     void reportOutsideChange();
     StatusSnapshot status() const;
-    void textChanging(int position, int type);
+    void textChanging(int position, int type, const char *text, int length);
     void settleChange();
     void refreshView();
     void applyStyles();
@@ -234,6 +246,8 @@ private:
     MarkAll markAll;
     PersistentBlock persistentBlock;
     HighlighterBridge highlighterBridge;
+    CharacterOffsets characterOffsets{*this};
+    AccessibleUpdates accessibleUpdates;
 
     ClickCounter clicks;
 };

@@ -99,8 +99,8 @@ void EditCommandsTest::undoAndRedoWithNothingToDoLeaveTheLists()
 {
     QFETCH(QString, item);
     // Entries no scan of the editor's text would give: a refresh would drop them.
-    ShowEntries(*form->ui->classes, {"Stale"});
-    ShowEntries(*form->ui->modules, {"stale()"});
+    ReplaceEntries(*form->ui->classes, 0, form->ui->classes->count(), {"Stale"});
+    ReplaceEntries(*form->ui->modules, 0, form->ui->modules->count(), {"stale()"});
     action(*form, item.toLatin1())->trigger();
     QCOMPARE(ShownEntries(*form->ui->classes), QList<QByteArray>{"Stale"});
     QCOMPARE(ShownEntries(*form->ui->modules), QList<QByteArray>{"stale()"});

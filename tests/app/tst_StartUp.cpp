@@ -222,6 +222,14 @@ void StartUpTest::argumentLineEnds_data()
     QTest::newRow("no final end") << QByteArray("a\nb") << QList<QByteArray>{"a", "b"};
     QTest::newRow("lone CR") << QByteArray("a\rb\r") << QList<QByteArray>{"a", "b"};
     QTest::newRow("bytes kept") << QByteArray("\xff\0x", 3) << QList<QByteArray>{QByteArray("\xff\0x", 3)};
+    // Long modules reach the editor in batches; empty lines fall on their seams.
+    for (const int count : {16383, 40000}) {
+        QList<QByteArray> many;
+        for (int n = 0; n < count; ++n)
+            many.append(n % 16384 == 0 || n % 16384 == 16383 ? QByteArray() : "line " + QByteArray::number(n));
+        many.append("last");
+        QTest::addRow("%d lines", count) << many.join('\n') << many;
+    }
 }
 
 void StartUpTest::argumentLineEnds()
