@@ -85,11 +85,6 @@ void keystroke(benchmark::State &state, const char *place, char typed, Work work
     form.showMaximized();
     form.ui->PageControl1->setCurrentWidget(form.ui->Coding);
     TSynEdit &editor = *form.ui->SynEdit1;
-    // In place of the status bar's handler, which shows the text length.
-    QObject::connect(&editor, &TSynEdit::OnStatusChange, &form, [&] {
-        form.ui->StatusBar1->Panels(1).SetText(QString::number(editor.TextLength()));
-    });
-
     const QByteArray module = PythonModule(100000);
     editor.SetText(module);
     const qsizetype middleBlock = module.indexOf("# Section 2083:");
