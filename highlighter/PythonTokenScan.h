@@ -310,10 +310,12 @@ const char *Scanner<Wide>::Number(const char *p)
     constexpr bool Stop = false;
     char current = *p;
     int state = 0;
+    // Locals only, for the lambdas: the scanner's own fields stay in registers.
+    TtkTokenKind kind = tkNumber;
     const auto next = [&p](int ahead) { return p[ahead]; };
 
     const auto NumberMalformed = [&] {
-        Kind = tkUnknown;
+        kind = tkUnknown;
         while (In(WordBytes, *p) || *p == '.')
             ++p;
         return Stop;
@@ -323,12 +325,12 @@ const char *Scanner<Wide>::Number(const char *p)
         if (next(1) == '.' && next(2) == '.')
             return false;
         state = 1;
-        Kind = tkFloat;
+        kind = tkFloat;
         return true;
     };
     const auto NumberTakeExponent = [&] {
         state = 5;
-        Kind = tkFloat;
+        kind = tkFloat;
         if (next(1) == '+' || next(1) == '-')
             ++p;
         if (IsDigit(next(1)))
@@ -347,28 +349,28 @@ const char *Scanner<Wide>::Number(const char *p)
         if (current == '.') {
             if (IsDigit(following)) {
                 ++p;
-                Kind = tkFloat;
+                kind = tkFloat;
                 state = 1;
                 return GoOn;
             }
             if (following == '.' && next(1) == '.')
                 p += 2;
-            Kind = tkSymbol;
+            kind = tkSymbol;
             return Stop;
         }
         if (current == '0') {
             if (following == 'x' || following == 'X') {
                 ++p;
-                Kind = tkHex;
+                kind = tkHex;
                 state = 3;
             } else if (following == '.') {
                 ++p;
-                Kind = tkFloat;
+                kind = tkFloat;
                 state = 1;
             } else if (IsDigit(following)) {
                 ++p;
                 const bool octal = following <= '7';
-                Kind = octal ? tkOct : tkFloat;
+                kind = octal ? tkOct : tkFloat;
                 state = octal ? 4 : 2;
             }
         }
@@ -380,7 +382,7 @@ const char *Scanner<Wide>::Number(const char *p)
             return GoOn;
         switch (current) {
         case 'e': case 'E': return NumberTakeExponent();
-        case 'j': case 'J': Kind = tkFloat; return TakeAndStop();
+        case 'j': case 'J': kind = tkFloat; return TakeAndStop();
         case '.': return NumberTakePoint() ? GoOn : Stop;
         default: return EndUnlessWordByte();
         }
@@ -420,9 +422,9 @@ const char *Scanner<Wide>::Number(const char *p)
         if (current >= '0' && current <= '7')
             return GoOn;
         switch (current) {
-        case '8': case '9': state = 2; Kind = tkFloat; return GoOn;
+        case '8': case '9': state = 2; kind = tkFloat; return GoOn;
         case 'e': case 'E': return NumberTakeExponent();
-        case 'j': case 'J': Kind = tkFloat; return TakeAndStop();
+        case 'j': case 'J': kind = tkFloat; return TakeAndStop();
         case 'l': case 'L': return TakeAndStop();
         case '.': return NumberTakePoint() ? GoOn : Stop;
         default: return EndUnlessWordByte();
@@ -438,10 +440,11 @@ const char *Scanner<Wide>::Number(const char *p)
         }
     };
 
-    Kind = tkNumber;
     ++p;
-    if (NumberFirstChar() == Stop)
+    if (NumberFirstChar() == Stop) {
+        Kind = kind;
         return p;
+    }
     for (;;) {
         current = *p;
         bool step = Stop;
@@ -453,8 +456,10 @@ const char *Scanner<Wide>::Number(const char *p)
         case 4: step = NumberOctal(); break;
         case 5: step = NumberAfterExponent(); break;
         }
-        if (step == Stop)
+        if (step == Stop) {
+            Kind = kind;
             return p;
+        }
         ++p;
     }
 }

@@ -85,6 +85,8 @@ TSynPythonSyn::TSynPythonSyn() : WordList(FilledWordList()), WordIndex(WordsOf(W
     SymbolAttri = attribute("Symbol", clNone, {});
     ErrorAttri = attribute("SyntaxError", clRed, {});
 
+    for (std::size_t kind = 0; kind < AttributeByKind.size(); ++kind)
+        AttributeByKind[kind] = this->*AttributeOfKind[kind];
     InstallChangeHandler();
     BuildDispatchTable();
     SetDefaultFilter("Python Files (*.py)|*.py");
@@ -162,10 +164,7 @@ void TSynPythonSyn::NextToken()
 [[gnu::flatten]] void TSynPythonSyn::ScanLine(const char *text, std::int32_t, TSynLineTokens &tokens)
 {
     const char *const line = text ? text : EmptyLine;
-    // The attributes in locals too: a token written could be one of the fields.
-    std::array<TSynHighlighterAttributes *, std::size(AttributeOfKind)> attributeOf;
-    for (std::size_t kind = 0; kind < attributeOf.size(); ++kind)
-        attributeOf[kind] = this->*AttributeOfKind[kind];
+    const auto &attributeOf = AttributeByKind;
     TSynLineToken *out = tokens.Reserve(64);
     std::size_t room = tokens.Capacity();
     std::size_t count = 0;
@@ -175,12 +174,18 @@ void TSynPythonSyn::NextToken()
         const char *end = scan.Step(position);
         if (scan.Kind == tkNull)
             break;
-        if (count == room) [[unlikely]] {
-            out = tokens.Reserve(room + 1);
+        if (count + 2 > room) [[unlikely]] {
+            out = tokens.Reserve(room + 2);
             room = tokens.Capacity();
         }
         out[count++] = {std::int32_t(position - line), std::int32_t(end - position), attributeOf[scan.Kind]};
         position = end;
+        // One blank between two tokens is the commonest token of all: taken here
+        // with a branch that predicts well, instead of through the dispatch.
+        if (position[0] == ' ' && !In(BlankBytes, position[1]) && !InString(scan.Range)) {
+            out[count++] = {std::int32_t(position - line), 1, attributeOf[tkSpace]};
+            ++position;
+        }
     }
     tokens.Commit(count);
     LineText = line;

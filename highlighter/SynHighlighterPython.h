@@ -135,6 +135,9 @@ private:
         &TSynPythonSyn::OctalAttri, &TSynPythonSyn::FloatAttri, &TSynPythonSyn::ErrorAttri,
     };
     static_assert(std::size(AttributeOfKind) == tkUnknown + 1);
+    // The same, read once the constructor has made the attributes: a line's scan
+    // takes one load per token.
+    std::array<TSynHighlighterAttributes *, std::size(AttributeOfKind)> AttributeByKind;
 
     // Invariant: 0 <= TokenStartPosition <= ScanPosition <= index of the sentinel.
     std::int32_t ScanPosition = 0;
