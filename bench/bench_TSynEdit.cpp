@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QtTest>
 
 namespace {
@@ -133,6 +134,34 @@ void BM_OpenLongLine(benchmark::State &state)
     }
 }
 BENCHMARK(BM_OpenLongLine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same line, each step a wait of the window, in milliseconds: the text set
+// while the editor is on a page not shown, the page switch that shows it, the
+// caret to the line's end, one key typed there. Arguments: the line's size in MB,
+// highlighter off or on.
+void BM_LongLineSteps(benchmark::State &state)
+{
+    TSynPythonSyn highlighter;
+    auto editor = shownEditor(1, state.range(1) ? &highlighter : nullptr);
+    QByteArray line;
+    while (line.size() < state.range(0) * 1'000'000)
+        line += "value = compute(value, 'text') + 0x1F  # ";
+    const auto step = [](const char *name, benchmark::State &state, auto &&action) {
+        QElapsedTimer clock;
+        clock.start();
+        action();
+        QApplication::processEvents();
+        state.counters[name] = double(clock.elapsed());
+    };
+    for (auto _ : state) {
+        editor->hide();
+        step("open", state, [&] { editor->SetText(line); });
+        step("show", state, [&] { editor->show(); });
+        step("end", state, [&] { QTest::keyClick(editor.get(), Qt::Key_End, Qt::ControlModifier); });
+        step("type", state, [&] { QTest::keyClick(editor.get(), Qt::Key_X); });
+    }
+}
+BENCHMARK(BM_LongLineSteps)->Args({1, 0})->Args({10, 0})->Args({10, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_SetTextOfModule(benchmark::State &state)
 {

@@ -47,6 +47,7 @@
 #include "SortedStringList.h"
 #include "SynHighlighterAttributes.h"
 
+#include <algorithm>
 #include <bitset>
 #include <cstdint>
 #include <functional>
@@ -76,6 +77,16 @@ public:
             room.resize(2 * count + 64);
         room[count++] = token;
     }
+    // For a scan that writes the tokens in place: room for at least the given
+    // number from the start, the tokens already there kept; then Commit(count).
+    TSynLineToken *Reserve(std::size_t least)
+    {
+        if (room.size() < least)
+            room.resize(std::max(least, 2 * room.size()));
+        return room.data();
+    }
+    std::size_t Capacity() const { return room.size(); }
+    void Commit(std::size_t filled) { count = filled; }
     std::size_t size() const { return count; }
     const TSynLineToken *begin() const { return room.data(); }
     const TSynLineToken *end() const { return room.data() + count; }

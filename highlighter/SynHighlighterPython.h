@@ -85,55 +85,27 @@ public:
     // The known words with their kinds, one table for the whole program.
     static const TWordTable &WordTable();
 
-private:
-    // A scanner of this class, run on the instance whose table holds it. Plain
-    // functions rather than member pointers: a call through the table is one load
-    // and one indirect call, with no adjustment of the object.
-    using TScanner = void (*)(TSynPythonSyn &);
-    template <void (TSynPythonSyn::*Scanner)()>
-    static void Bound(TSynPythonSyn &self);
+    // The scanner that each first byte of a token runs.
+    enum class TScanner : std::uint8_t {
+        LineEnd, Blanks, LineFeed, CarriageReturn, Comment, Less, Greater, Symbol, Word, Unknown,
+        SingleQuoted, DoubleQuoted, RawPrefix, UnicodePrefix, Number,
+    };
+    using TDispatchTable = std::array<TScanner, 256>;
 
+private:
     void BuildDispatchTable();
     void ScanToken();
-    // The first byte from p on that ends a run, in blocks when the line allows.
-    const char *SkipBlanks(const char *p) const;
-    const char *SkipToLineEnd(const char *p) const;
-    const char *SkipWord(const char *p) const;
-    std::int32_t SkipStringBytes(std::int32_t position, char quote) const;
-
-    void ScanLineEnd();
-    void ScanBlanks();
-    void ScanLineFeed();
-    void ScanCarriageReturn();
-    void ScanComment();
-    void ScanLess();
-    void ScanGreater();
-    void ScanSymbol();
-    void ScanWord();
-    void ScanUnknown();
-
-    void ScanSingleQuoted();
-    void ScanDoubleQuoted();
-    void ScanQuoted(char quote, TRangeState tripleState);
-    void ScanRawPrefix();
-    void ScanUnicodePrefix();
-    void ContinueString(char quote);
-    bool QuoteEscapedAt(std::int32_t backslash, char quote) const;
-
-    void ScanNumber();
 
     char ContinuationQuote = '\0';
     TRangeState CurrentRange;
     const char *LineText = "";
-    std::array<TScanner, 256> DispatchTable;
+    TDispatchTable DispatchTable;
     const char *WordStart = nullptr;
     std::int32_t TokenStartPosition = 0;
     TtkTokenKind CurrentToken = tkNull;
     SortedStringList<TtkTokenKind> WordList;
     // WordList's words, found by hash.
     WordHash<TtkTokenKind> WordIndex;
-    // Set while ScanLine runs: the line is padded for loads of whole blocks.
-    bool WideRuns = false;
 
 public:
     // Owned by the base once registered; a form sets their colours and styles.
@@ -163,6 +135,9 @@ private:
         &TSynPythonSyn::OctalAttri, &TSynPythonSyn::FloatAttri, &TSynPythonSyn::ErrorAttri,
     };
     static_assert(std::size(AttributeOfKind) == tkUnknown + 1);
+    // The same, read once the constructor has made the attributes: a line's scan
+    // takes one load per token.
+    std::array<TSynHighlighterAttributes *, std::size(AttributeOfKind)> AttributeByKind;
 
     // Invariant: 0 <= TokenStartPosition <= ScanPosition <= index of the sentinel.
     std::int32_t ScanPosition = 0;

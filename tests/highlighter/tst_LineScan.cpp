@@ -118,6 +118,8 @@ void LineScanTest::atOnceAsTokenByToken_data()
     for (const std::string &line : SplitLines(ReadBytes(QStringLiteral(OMBRIX_TEST_DATA "/sample.py")).toStdString()))
         lines << QByteArray::fromStdString(line);
     lines << "" << QByteArray("ab\0'c'", 6) << QByteArray("'''a\0'''", 8);
+    // A line end inside the line leaves a string open: the one blank after it is string.
+    lines << "'''a\n b" << "\"\"\"a\r b" << "x\r\n y";
     // Every byte offset of each block boundary: a shifted copy of each line too.
     for (const QByteArray &line : QList<QByteArray>(lines)) {
         for (int shift = 1; shift < 16; shift += 5)
