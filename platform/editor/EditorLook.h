@@ -11,9 +11,11 @@ namespace EditorLook {
 
 enum Margin { BookmarkMargin, NumberMargin, ChangeMargin, SeparatorMargin, FoldMargin };
 
-// Every style starts from the font and paper; the line numbers and the bracket
-// highlight get their own on top.
-void ApplyStyles(QsciScintillaBase &editor, const QFont &font, const QColor &paper, const TSynGutter &gutter);
+// Every style starts from the font and paper; the bracket highlight gets its own on top.
+void ApplyStyles(QsciScintillaBase &editor, const QFont &font, const QColor &paper);
+
+// The text's font as the line numbers show it.
+QFont NumberFont(const QsciScintillaBase &editor, const QFont &font, const TSynGutter &gutter);
 
 // The gutter's parts as margins; the markers each part shows are given by mask.
 void LayOutGutter(QsciScintillaBase &editor, const TSynGutter &gutter, int bookmarkMask, int changeMask);

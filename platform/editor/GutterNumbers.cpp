@@ -2,9 +2,15 @@
 
 #include "Sci.h"
 
-GutterNumbers::GutterNumbers(QsciScintillaBase &editor, int margin, int style)
-    : editor(editor), margin(margin), style(style)
+#include <QPainter>
+
+using B = QsciScintillaBase;
+
+GutterNumbers::GutterNumbers(QsciScintillaBase &editor, int margin)
+    : QWidget(editor.viewport()), editor(editor), margin(margin)
 {
+    // Clicks and the cursor belong to the margin underneath.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void GutterNumbers::Configure(int newDigits, bool newLeadingZeros, int newFirstNumber)
@@ -16,25 +22,64 @@ void GutterNumbers::Configure(int newDigits, bool newLeadingZeros, int newFirstN
     Refresh();
 }
 
+void GutterNumbers::SetNumberFont(const QFont &font)
+{
+    setFont(font);
+    stale = true;
+    Refresh();
+}
+
 QByteArray GutterNumbers::format(int line) const
 {
     const QByteArray number = QByteArray::number(line + firstNumber);
     return leadingZeros ? number.rightJustified(digits, '0') : number;
 }
 
+QRect GutterNumbers::marginRect() const
+{
+    int left = 0;
+    for (int before = 0; before < margin; ++before)
+        left += int(Sci::Send(editor, B::SCI_GETMARGINWIDTHN, before));
+    const int width = int(Sci::Send(editor, B::SCI_GETMARGINWIDTHN, margin));
+    return QRect(left, 0, width, editor.viewport()->height());
+}
+
 void GutterNumbers::Refresh()
 {
-    if (Sci::Send(editor, QsciScintillaBase::SCI_GETMARGINWIDTHN, margin) == 0)
-        return;
+    const QRect place = marginRect();
+    const bool shown = !place.isEmpty();
+    if (geometry() != place)
+        setGeometry(place);
+    setVisible(shown);
     const int first = Sci::FirstVisibleLine(editor);
-    const int last = Sci::LastVisibleLine(editor);
-    if (!stale && first >= numberedFirst && last <= numberedLast)
-        return;
-    for (int line = first; line <= last; ++line) {
-        Sci::SendText(editor, QsciScintillaBase::SCI_MARGINSETTEXT, uintptr_t(line), format(line).constData());
-        Sci::Send(editor, QsciScintillaBase::SCI_MARGINSETSTYLE, line, style);
-    }
-    numberedFirst = first;
-    numberedLast = last;
+    if (shown && (stale || first != shownFirst))
+        update();
+    shownFirst = first;
     stale = false;
+}
+
+QByteArray GutterNumbers::TextOf(int line) const
+{
+    if (marginRect().isEmpty() || line < Sci::FirstVisibleLine(editor) || line > Sci::LastVisibleLine(editor))
+        return {};
+    return format(line);
+}
+
+void GutterNumbers::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    // Scintilla's baseline: the font's ascent rounded down.
+    const QFontMetricsF metrics(font());
+    const int ascent = int(metrics.ascent());
+    // The gap Scintilla leaves right of its margin texts, to the subpixel.
+    const qreal right = width() - 2.5;
+    const int last = Sci::LastVisibleLine(editor);
+    for (int line = Sci::FirstVisibleLine(editor); line <= last; ++line) {
+        const int top = int(Sci::Send(editor, B::SCI_POINTYFROMPOSITION, 0, Sci::Send(editor, B::SCI_POSITIONFROMLINE, line)));
+        if (top >= height())
+            break;
+        const QString text = QString::fromLatin1(format(line));
+        painter.drawText(QPointF(right - metrics.horizontalAdvance(text), top + ascent), text);
+    }
 }

@@ -2,30 +2,39 @@
 
 #include <Qsci/qsciscintillabase.h>
 
-// Line numbers as right-aligned margin texts in any format ("000", "001", ...).
-// Only the lines on screen get a text, so a long file costs no more than a short one.
-class GutterNumbers {
+#include <QWidget>
+
+// Line numbers in any format ("000", "001", ...), painted over an empty margin
+// for the lines on screen. Scintilla's margin texts would keep a table entry
+// for every line of the file once any line had one.
+class GutterNumbers : public QWidget {
 public:
-    GutterNumbers(QsciScintillaBase &editor, int margin, int style);
+    GutterNumbers(QsciScintillaBase &editor, int margin);
 
     void Configure(int digits, bool leadingZeros, int firstNumber);
+    void SetNumberFont(const QFont &font);
 
-    // The texts below some line no longer match its number (lines came or went).
+    // Lines came or went: the numbers below the edit moved.
     void Invalidate() { stale = true; }
 
-    // Numbers the lines on screen unless they already are.
+    // Follows the margin's place and the lines on screen.
     void Refresh();
+
+    // What the gutter shows for a line: empty unless the line is on screen.
+    QByteArray TextOf(int line) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QByteArray format(int line) const;
+    QRect marginRect() const;
 
     QsciScintillaBase &editor;
     int margin;
-    int style;
     int digits = 1;
     bool leadingZeros = false;
     int firstNumber = 1;
     bool stale = true;
-    int numberedFirst = 0;
-    int numberedLast = -1;
+    int shownFirst = -1;
 };

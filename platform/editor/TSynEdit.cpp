@@ -44,7 +44,7 @@ void appendBytes(const B &editor, QByteArrayView bytes)
 
 TSynEdit::TSynEdit(QWidget *parent)
     : QsciScintilla(parent),
-      gutterNumbers(*this, EditorLook::NumberMargin, STYLE_LINENUMBER),
+      gutterNumbers(*this, EditorLook::NumberMargin),
       changeMarks(*this, ModifiedMarker, SavedMarker),
       bookmarks(*this),
       bracketHighlight(*this),
@@ -780,7 +780,8 @@ void TSynEdit::SetGutter(const TSynGutter &value)
 
 void TSynEdit::applyStyles()
 {
-    EditorLook::ApplyStyles(*this, textFont, paper, gutter);
+    EditorLook::ApplyStyles(*this, textFont, paper);
+    gutterNumbers.SetNumberFont(EditorLook::NumberFont(*this, textFont, gutter));
     // The editor's look resets every style, the highlighter's too.
     highlighterBridge.ApplyStyles();
 }
@@ -811,12 +812,7 @@ void TSynEdit::SetHighlighter(TSynCustomHighlighter *highlighter) { highlighterB
 
 // ---- Gutter ---------------------------------------------------------------
 
-QByteArray TSynEdit::LineNumberText(int line) const
-{
-    QByteArray text(SendScintilla(SCI_MARGINGETTEXT, line, static_cast<void *>(nullptr)), '\0');
-    SendScintilla(SCI_MARGINGETTEXT, line, static_cast<void *>(text.data()));
-    return text;
-}
+QByteArray TSynEdit::LineNumberText(int line) const { return gutterNumbers.TextOf(line); }
 
 ChangeMarks::State TSynEdit::LineChangeState(int line) const { return changeMarks.StateOf(line); }
 
