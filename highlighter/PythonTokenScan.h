@@ -76,9 +76,11 @@ inline TtkTokenKind KindByShape(const char *word, std::int32_t length)
 // No two of the known words are equal when letter case is ignored, so the one
 // that a search ignoring letter case would find counts exactly when it is equal
 // byte for byte: the hash finds it.
+// A padded word is readable for 8 bytes from its start.
+template <bool Padded>
 inline TtkTokenKind KindOfWord(const WordHash<TtkTokenKind> &words, const char *word, std::int32_t length)
 {
-    if (const TtkTokenKind *kind = words.Find(word, std::size_t(length)))
+    if (const TtkTokenKind *kind = Padded ? words.FindInPadded(word, std::size_t(length)) : words.Find(word, std::size_t(length)))
         return *kind;
     return KindByShape(word, length);
 }
@@ -172,7 +174,7 @@ struct Scanner {
     const char *Word(const char *p)
     {
         const char *end = R::Word(p);
-        Kind = KindOfWord(Words, p, std::int32_t(end - p));
+        Kind = KindOfWord<Wide>(Words, p, std::int32_t(end - p));
         return end;
     }
 

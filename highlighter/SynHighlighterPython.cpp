@@ -165,29 +165,31 @@ void TSynPythonSyn::NextToken()
 {
     const char *const line = text ? text : EmptyLine;
     const auto &attributeOf = AttributeByKind;
+    // A cursor into the token room, and the last place that takes the two
+    // tokens a round may write.
     TSynLineToken *out = tokens.Reserve(64);
-    std::size_t room = tokens.Capacity();
-    std::size_t count = 0;
+    TSynLineToken *roomForTwo = out + tokens.Capacity() - 2;
     Scanner<true> scan{line, CurrentRange, ContinuationQuote, DispatchTable, WordIndex};
     const char *position = line;
     for (;;) {
         const char *end = scan.Step(position);
         if (scan.Kind == tkNull)
             break;
-        if (count + 2 > room) [[unlikely]] {
-            out = tokens.Reserve(room + 2);
-            room = tokens.Capacity();
+        if (out > roomForTwo) [[unlikely]] {
+            const std::size_t filled = std::size_t(out - tokens.begin());
+            out = tokens.Reserve(filled + 2) + filled;
+            roomForTwo = out - filled + tokens.Capacity() - 2;
         }
-        out[count++] = {std::int32_t(position - line), std::int32_t(end - position), attributeOf[scan.Kind]};
+        *out++ = {std::int32_t(position - line), std::int32_t(end - position), attributeOf[scan.Kind]};
         position = end;
         // One blank between two tokens is the commonest token of all: taken here
         // with a branch that predicts well, instead of through the dispatch.
         if (position[0] == ' ' && !In(BlankBytes, position[1]) && !InString(scan.Range)) {
-            out[count++] = {std::int32_t(position - line), 1, attributeOf[tkSpace]};
+            *out++ = {std::int32_t(position - line), 1, attributeOf[tkSpace]};
             ++position;
         }
     }
-    tokens.Commit(count);
+    tokens.Commit(std::size_t(out - tokens.begin()));
     LineText = line;
     TokenStartPosition = ScanPosition = std::int32_t(position - line);
     CurrentToken = tkNull;
@@ -209,7 +211,7 @@ TtkTokenKind TSynPythonSyn::ClassifyWord(const char *start)
 {
     WordStart = start;
     WordLength = static_cast<std::int32_t>(Runs<false>::Word(start) - start);
-    return KindOfWord(WordIndex, start, WordLength);
+    return KindOfWord<false>(WordIndex, start, WordLength);
 }
 
 void TSynPythonSyn::BuildDispatchTable()

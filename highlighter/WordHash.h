@@ -2,6 +2,7 @@
 
 #include "WordBytes.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -11,9 +12,10 @@
 
 // An exact perfect hash over a fixed set of words: a text is found with one
 // hash, one probe and one comparison of its bytes, letter case counting. The
-// hash takes the first, third and last byte and the length, multiplied by a
-// factor chosen when the set is built so that no two words share a slot; most
-// texts that are no word land in an empty slot and are rejected at once.
+// hash takes the first 8 bytes (those that there are) and the length,
+// multiplied by a factor chosen when the set is built so that no two words
+// share a slot; most texts that are no word land in an empty slot and are
+// rejected at once.
 template <typename Value>
 class WordHash {
 public:
@@ -35,47 +37,60 @@ public:
         }
         for (std::uint64_t trial = 1; trial <= MaxTrials; ++trial) {
             factor = 0x9E3779B97F4A7C15 * trial | 1;
-            if (FillSlots(words))
+            if (FillSlots(words)) {
+                // The empty slots lead to an entry that no text matches.
+                std::replace(wordSlots.begin(), wordSlots.end(), Empty, std::uint8_t(entries.size()));
+                entries.push_back({0, 0, 0, Value{}});
                 return;
+            }
         }
         throw std::invalid_argument("No perfect hash for the words");
     }
 
     // The value of the word equal to the text byte for byte; nullptr if none.
-    const Value *Find(const char *text, std::size_t length) const
-    {
-        const std::uint8_t slot = wordSlots[SlotOf(text, length)];
-        if (slot == Empty)
-            return nullptr;
-        const Entry &entry = entries[slot];
-        if (entry.length != length || entry.head != PrefixBytesOf(text, length)
-            || (length > 8 && entry.tail != SuffixBytesOf(text, length)))
-            return nullptr;
-        return &entry.object;
-    }
+    const Value *Find(const char *text, std::size_t length) const { return Lookup<false>(text, length); }
+
+    // The same for a text readable for 8 bytes from its start, whatever its
+    // length: its first bytes are one load and a mask.
+    const Value *FindInPadded(const char *text, std::size_t length) const { return Lookup<true>(text, length); }
 
 private:
     static constexpr int SlotBits = 10;
     static constexpr std::uint64_t MaxTrials = 10000;
     static constexpr std::uint8_t Empty = 0xFF;
 
-    std::size_t SlotOf(const char *text, std::size_t length) const
+    template <bool Padded>
+    const Value *Lookup(const char *text, std::size_t length) const
     {
-        const std::uint64_t key = static_cast<unsigned char>(text[0])
-                                  | std::uint64_t(static_cast<unsigned char>(text[length > 2 ? 2 : length - 1])) << 8
-                                  | std::uint64_t(static_cast<unsigned char>(text[length - 1])) << 16
-                                  | std::uint64_t(length) << 24;
-        return key * factor >> (64 - SlotBits);
+        const std::uint64_t head = Padded ? PaddedPrefixBytesOf(text, length) : PrefixBytesOf(text, length);
+        // One test for the commonest outcomes: an empty slot, whose entry has
+        // length 0, or a word of another length or other first bytes.
+        const Entry &entry = entries[wordSlots[SlotOf(head, length)]];
+        if (((entry.length ^ length) | (entry.head ^ head)) != 0
+            || (length > 8 && entry.tail != SuffixBytesOf(text, length)))
+            return nullptr;
+        return &entry.object;
+    }
+
+    // PrefixBytesOf for a text readable for 8 bytes.
+    static std::uint64_t PaddedPrefixBytesOf(const char *text, std::size_t length)
+    {
+        return LoadBytes<std::uint64_t>(text) & ~std::uint64_t(0) >> (64 - 8 * std::min<std::size_t>(length, 8));
+    }
+
+    std::size_t SlotOf(std::uint64_t head, std::size_t length) const
+    {
+        return (head ^ length) * factor >> (64 - SlotBits);
     }
 
     // True when every word takes a slot of its own.
     bool FillSlots(const std::vector<Word> &words)
     {
         wordSlots.fill(Empty);
-        if (words.size() >= Empty)
+        if (words.size() >= Empty) // the entry for the empty slots takes the last index
             return false;
         for (std::size_t i = 0; i < words.size(); ++i) {
-            std::uint8_t &slot = wordSlots[SlotOf(words[i].Text.data(), words[i].Text.size())];
+            std::uint8_t &slot = wordSlots[SlotOf(entries[i].head, entries[i].length)];
             if (slot != Empty)
                 return false;
             slot = static_cast<std::uint8_t>(i);
