@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,6 +70,16 @@ inline void PasteOver(TSynEdit &editor, const QByteArray &text)
     QApplication::clipboard()->setText(QString::fromUtf8(text));
     editor.SelectAll();
     editor.PasteFromClipboard();
+}
+
+// Makes every tab page on the way to `widget` the current one, as clicks on the tabs would.
+inline void Reveal(QWidget *widget)
+{
+    for (QWidget *child = widget; child->parentWidget(); child = child->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(child->parentWidget()->parentWidget());
+            tabs && tabs->indexOf(child) >= 0)
+            tabs->setCurrentWidget(child);
+    QCoreApplication::processEvents();
 }
 
 inline QStringList HistoryEntries(const TForm1 &form) { return ItemTexts(*form.ui->history); }

@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "FileAccess.h"
+#include "FormTesting.h"
 #include "ScriptedDialogs.h"
 #include "TSynMemo.h"
 #include "Unit1.h"
@@ -51,7 +52,6 @@ private slots:
 private:
     template <class T = QObject>
     T *component(const QString &name) const;
-    void reveal(QWidget *widget) const;
 
     std::unique_ptr<TemporaryConfigFolder> config;
     std::unique_ptr<ScriptedDialogs> dialogs;
@@ -65,14 +65,6 @@ T *MainWindowLayoutTest::component(const QString &name) const
     if (!found)
         qWarning("no component %s of the expected kind", qPrintable(name));
     return found;
-}
-
-// Makes every tab page on the way to `widget` the current one.
-void MainWindowLayoutTest::reveal(QWidget *widget) const
-{
-    for (QWidget *child = widget; child->parentWidget(); child = child->parentWidget())
-        if (auto *stack = qobject_cast<QStackedWidget *>(child->parentWidget()))
-            stack->setCurrentWidget(child);
 }
 
 namespace {
@@ -323,7 +315,7 @@ void MainWindowLayoutTest::popupMenuOpensOnMainEditor()
     QCOMPARE(texts, (QStringList{"Cut", "Copy", "Paste", "Undo", "Redo"}));
 
     TSynEdit *editor = form->ui->SynEdit1;
-    reveal(editor);
+    Reveal(editor);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     const QPoint at(10, 10);
@@ -501,7 +493,7 @@ void MainWindowLayoutTest::splittersGiveFirstPaneItsSize()
     QFETCH(int, size);
     auto *splitter = component<QSplitter>(name);
     QVERIFY(splitter);
-    reveal(splitter);
+    Reveal(splitter);
     // Both in the window's normal bounds and when it grows; where the second
     // pane would get less than its minimum, the first gives way.
     for (const QSize windowSize : {QSize(998, 628), QSize(1280, 1000)}) {

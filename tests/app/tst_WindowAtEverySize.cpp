@@ -30,7 +30,6 @@ private slots:
 private:
     void showAt(const QSize &size);
     // Makes every tab page on the way to `widget` the current one.
-    void reveal(QWidget *widget);
 
     std::unique_ptr<FormTesting> testing;
     std::unique_ptr<TForm1> form;
@@ -95,15 +94,6 @@ void WindowAtEverySizeTest::showAt(const QSize &size)
     QCoreApplication::processEvents();
 }
 
-void WindowAtEverySizeTest::reveal(QWidget *widget)
-{
-    for (QWidget *child = widget; child->parentWidget(); child = child->parentWidget())
-        if (auto *tabs = qobject_cast<QTabWidget *>(child->parentWidget()->parentWidget());
-            tabs && tabs->indexOf(child) >= 0)
-            tabs->setCurrentWidget(child);
-    QCoreApplication::processEvents();
-}
-
 void WindowAtEverySizeTest::everyControlIsWholeAndUsable_data()
 {
     QTest::addColumn<QSize>("size");
@@ -125,7 +115,7 @@ void WindowAtEverySizeTest::everyControlIsWholeAndUsable()
     QFETCH(QString, page);
     showAt(size);
     auto *shown = form->findChild<QWidget *>(page);
-    reveal(shown);
+    Reveal(shown);
     for (const QWidget *control : shown->findChildren<QWidget *>()) {
         if (!IsControl(control) || !control->isVisible())
             continue;
@@ -147,7 +137,7 @@ void WindowAtEverySizeTest::normalSizeNeedsNoScrolling()
 {
     showAt(NormalSize);
     for (int i = 0; i < form->ui->PageControl1->count(); ++i) {
-        reveal(form->ui->PageControl1->widget(i));
+        Reveal(form->ui->PageControl1->widget(i));
         for (const QScrollArea *box : form->findChildren<QScrollArea *>()) {
             if (!box->isVisible())
                 continue;
@@ -171,7 +161,7 @@ void WindowAtEverySizeTest::startPictureShrinksInProportion()
     QFETCH(QSize, size);
     QFETCH(bool, whole);
     showAt(size);
-    reveal(form->ui->Index);
+    Reveal(form->ui->Index);
     const TImage *picture = form->findChild<TImage *>(QStringLiteral("Image1"));
     const QRect drawn = picture->PictureRect();
     QVERIFY(picture->rect().contains(drawn));
@@ -186,7 +176,7 @@ void WindowAtEverySizeTest::copyrightSitsAtThePagesBottomRight()
 {
     for (const QSize size : {NormalSize, Grown}) {
         showAt(size);
-        reveal(form->ui->Index);
+        Reveal(form->ui->Index);
         const QWidget *page = form->ui->ScrollBox3->viewport();
         const QWidget *notice = form->findChild<QWidget *>(QStringLiteral("Label1"));
         const QRect where(notice->mapTo(page, QPoint(0, 0)), notice->size());
@@ -204,7 +194,7 @@ void WindowAtEverySizeTest::copyrightSitsAtThePagesBottomRight()
 void WindowAtEverySizeTest::calendarShowsWholeWeekdayNames()
 {
     showAt(NormalSize);
-    reveal(form->ui->TabSheet3);
+    Reveal(form->ui->TabSheet3);
     auto *calendar = form->findChild<QCalendarWidget *>(QStringLiteral("Calendar1"));
     auto *days = calendar->findChild<QTableView *>();
     QVERIFY(days);
