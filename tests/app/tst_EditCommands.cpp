@@ -15,8 +15,10 @@ private slots:
     void copyAndCutWithoutSelectionLeaveTheClipboard();
     void undoAndRedoWithNothingToDoLeaveTheLists_data();
     void undoAndRedoWithNothingToDoLeaveTheLists();
+    void undoAndRedoRefreshTheLists_data();
     void undoAndRedoRefreshTheLists();
-    void selectAllThenCutEmptiesTextAndLists();
+    void selectAllThenCopyOrCut_data();
+    void selectAllThenCopyOrCut();
     void pasteGoesIntoTheMainEditorWhateverHasTheFocus();
     void editorKeysWinOverTheMenusWhileItHasTheFocus();
     void changeFont();
@@ -106,39 +108,65 @@ void EditCommandsTest::undoAndRedoWithNothingToDoLeaveTheLists()
     QCOMPARE(ShownEntries(*form->ui->modules), QList<QByteArray>{"stale()"});
 }
 
+// The Edit menu's items and the pop-up menu's.
+void EditCommandsTest::undoAndRedoRefreshTheLists_data()
+{
+    QTest::addColumn<QString>("undo");
+    QTest::addColumn<QString>("redo");
+    QTest::newRow("Edit menu") << "MenuItem24" << "MenuItem29";
+    QTest::newRow("pop-up menu") << "MenuItem11" << "MenuItem13";
+}
+
 void EditCommandsTest::undoAndRedoRefreshTheLists()
 {
+    QFETCH(QString, undo);
+    QFETCH(QString, redo);
     TSynEdit &editor = *form->ui->SynEdit1;
     emptyEditor(*form);
     type(&editor, QStringLiteral("class A:"));
     QCOMPARE(ShownEntries(*form->ui->classes), QList<QByteArray>{"A"});
 
     QSignalSpy changes(&editor, &TSynEdit::OnChange);
-    action(*form, "MenuItem24")->trigger();
+    action(*form, undo.toLatin1())->trigger();
     QCOMPARE(editor.Text(), QByteArray("\n"));
     QCOMPARE(changes.count(), 1);
     QCOMPARE(ShownEntries(*form->ui->classes), QList<QByteArray>{});
 
-    action(*form, "MenuItem13")->trigger();
+    action(*form, redo.toLatin1())->trigger();
     QCOMPARE(editor.Text(), QByteArray("class A:\n"));
     QCOMPARE(changes.count(), 2);
     QCOMPARE(ShownEntries(*form->ui->classes), QList<QByteArray>{"A"});
 }
 
-void EditCommandsTest::selectAllThenCutEmptiesTextAndLists()
+void EditCommandsTest::selectAllThenCopyOrCut_data()
 {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("cuts");
+    QTest::newRow("Edit menu, copy") << "MenuItem26" << false;
+    QTest::newRow("pop-up menu, copy") << "MenuItem7" << false;
+    QTest::newRow("Edit menu, cut") << "MenuItem25" << true;
+    QTest::newRow("pop-up menu, cut") << "MenuItem6" << true;
+}
+
+// Cutting everything empties the text and both lists; copying changes nothing.
+void EditCommandsTest::selectAllThenCopyOrCut()
+{
+    QFETCH(QString, item);
+    QFETCH(bool, cuts);
     TSynEdit &editor = *form->ui->SynEdit1;
-    PasteOver(editor, "class A:\n    def f(self):\n        pass");
+    const QByteArray module = "class A:\n    def f(self):\n        pass";
+    PasteOver(editor, module);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
     QCOMPARE(ShownEntries(*form->ui->classes), QList<QByteArray>{"A"});
     QCOMPARE(ShownEntries(*form->ui->modules), QList<QByteArray>{"f(self)"});
 
     action(*form, "MenuItem28")->trigger();
-    QCOMPARE(editor.Text(), QByteArray("class A:\n    def f(self):\n        pass\n"));
-    action(*form, "MenuItem6")->trigger();
-    QCOMPARE(editor.Text(), QByteArray("\n"));
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("class A:\n    def f(self):\n        pass"));
-    QCOMPARE(ShownEntries(*form->ui->classes), QList<QByteArray>{});
-    QCOMPARE(ShownEntries(*form->ui->modules), QList<QByteArray>{});
+    QCOMPARE(editor.Text(), module + "\n");
+    action(*form, item.toLatin1())->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QString::fromUtf8(module));
+    QCOMPARE(editor.Text(), cuts ? QByteArray("\n") : module + "\n");
+    QCOMPARE(ShownEntries(*form->ui->classes), cuts ? QList<QByteArray>{} : QList<QByteArray>{"A"});
+    QCOMPARE(ShownEntries(*form->ui->modules), cuts ? QList<QByteArray>{} : QList<QByteArray>{"f(self)"});
 }
 
 void EditCommandsTest::pasteGoesIntoTheMainEditorWhateverHasTheFocus()
