@@ -108,6 +108,8 @@ struct Scanner {
     using S = TSynPythonSyn::TScanner;
 
     const char *Line;
+    // The NUL, LF or CR after the line; nullptr where the line ends at its NUL.
+    const char *End;
     TRangeState Range;
     char ContinuationQuote;
     const Dispatch &Table;
@@ -288,7 +290,7 @@ struct Scanner {
                 return p;
             if (c == '\\' && QuoteEscapedAt(p, quote)) {
                 p += 2;
-                if (*p == '\0')
+                if (*p == '\0' || p == End)
                     return p;
             }
             // The byte after an escaped quote is only tested as a closing triple

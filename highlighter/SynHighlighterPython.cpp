@@ -161,18 +161,22 @@ void TSynPythonSyn::NextToken()
 }
 
 // Everything inlined, so that the scan's locals stay in registers.
-[[gnu::flatten]] void TSynPythonSyn::ScanLine(const char *text, std::int32_t, TSynLineTokens &tokens)
+[[gnu::flatten]] void TSynPythonSyn::ScanLine(const char *text, std::int32_t length, std::int32_t,
+                                              TSynLineTokens &tokens)
 {
     const char *const line = text ? text : EmptyLine;
+    const char *const lineEnd = text ? text + length : EmptyLine;
     const auto &attributeOf = AttributeByKind;
     // A cursor into the token room, and the last place that takes the two
     // tokens a round may write.
     TSynLineToken *out = tokens.Reserve(64);
     TSynLineToken *roomForTwo = out + tokens.Capacity() - 2;
-    Scanner<true> scan{line, CurrentRange, ContinuationQuote, DispatchTable, WordIndex};
+    Scanner<true> scan{line, lineEnd, CurrentRange, ContinuationQuote, DispatchTable, WordIndex};
     const char *position = line;
-    for (;;) {
-        const char *end = scan.Step(position);
+    while (position != lineEnd) {
+        // A token that takes the byte after it, as a line end would be taken
+        // inside a line, stops at the line's end.
+        const char *end = std::min(scan.Step(position), lineEnd);
         if (scan.Kind == tkNull)
             break;
         if (out > roomForTwo) [[unlikely]] {
@@ -200,7 +204,7 @@ void TSynPythonSyn::NextToken()
 void TSynPythonSyn::ScanToken()
 {
     TokenStartPosition = ScanPosition;
-    Scanner<false> scan{LineText, CurrentRange, ContinuationQuote, DispatchTable, WordIndex};
+    Scanner<false> scan{LineText, nullptr, CurrentRange, ContinuationQuote, DispatchTable, WordIndex};
     ScanPosition = std::int32_t(scan.Step(LineText + ScanPosition) - LineText);
     CurrentToken = scan.Kind;
     CurrentRange = scan.Range;

@@ -76,7 +76,7 @@ public:
     void BeginLine(const char *text, std::int32_t lineIndex) override;
     // The walk of BeginLine and NextToken without a call per token, and with the
     // runs of bytes scanned in blocks.
-    void ScanLine(const char *text, std::int32_t lineIndex, TSynLineTokens &tokens) override;
+    void ScanLine(const char *text, std::int32_t length, std::int32_t lineIndex, TSynLineTokens &tokens) override;
 
     // The kind of the word (ASCII letters, digits, "_") that begins at start, a
     // position in the current line; sets WordStart and WordLength.
