@@ -108,7 +108,8 @@ struct Scanner {
     using S = TSynPythonSyn::TScanner;
 
     const char *Line;
-    // The NUL, LF or CR after the line; nullptr where the line ends at its NUL.
+    // The NUL, LF or CR after the line, which no token takes; nullptr where the
+    // line ends at its NUL.
     const char *End;
     TRangeState Range;
     char ContinuationQuote;
@@ -170,7 +171,7 @@ struct Scanner {
     const char *CarriageReturn(const char *p)
     {
         Kind = tkSpace;
-        return p + (p[1] == '\n' ? 2 : 1);
+        return p + (p[1] == '\n' && p + 1 != End ? 2 : 1);
     }
 
     const char *Word(const char *p)
@@ -238,8 +239,9 @@ struct Scanner {
             }
             p += QuoteEscapedAt(p, quote) ? 2 : 1;
         }
-        // Past the closing quote, or past the LF or CR that ended the string.
-        return *p != '\0' ? p + 1 : p;
+        // Past the closing quote, or past the LF or CR that ended the string
+        // inside the line.
+        return *p != '\0' && p != End ? p + 1 : p;
     }
 
     const char *RawPrefix(const char *p)

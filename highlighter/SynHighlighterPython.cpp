@@ -174,9 +174,7 @@ void TSynPythonSyn::NextToken()
     Scanner<true> scan{line, lineEnd, CurrentRange, ContinuationQuote, DispatchTable, WordIndex};
     const char *position = line;
     while (position != lineEnd) {
-        // A token that takes the byte after it, as a line end would be taken
-        // inside a line, stops at the line's end.
-        const char *end = std::min(scan.Step(position), lineEnd);
+        const char *end = scan.Step(position);
         if (scan.Kind == tkNull)
             break;
         if (out > roomForTwo) [[unlikely]] {
