@@ -68,7 +68,9 @@ constexpr bool InString(TRangeState range)
 // "_" on each side and no third one next to them.
 inline TtkTokenKind KindByShape(const char *word, std::int32_t length)
 {
-    const bool systemName = length >= 5 && word[0] == '_' && word[1] == '_' && word[2] != '_'
+    // The first byte first: it rejects nearly every word, in a branch that
+    // predicts well.
+    const bool systemName = word[0] == '_' && length >= 5 && word[1] == '_' && word[2] != '_'
                             && word[length - 1] == '_' && word[length - 2] == '_' && word[length - 3] != '_';
     return systemName ? tkSystemDefined : tkIdentifier;
 }
@@ -80,7 +82,9 @@ inline TtkTokenKind KindByShape(const char *word, std::int32_t length)
 template <bool Padded>
 inline TtkTokenKind KindOfWord(const WordHash<TtkTokenKind> &words, const char *word, std::int32_t length)
 {
-    if (const TtkTokenKind *kind = Padded ? words.FindInPadded(word, std::size_t(length)) : words.Find(word, std::size_t(length)))
+    if constexpr (Padded)
+        return words.FindInPadded(word, std::size_t(length), KindByShape(word, length));
+    if (const TtkTokenKind *kind = words.Find(word, std::size_t(length)))
         return *kind;
     return KindByShape(word, length);
 }
