@@ -230,10 +230,8 @@ void TSynPythonSyn::BuildDispatchTable()
         case '\'': scanner = S::SingleQuoted; break;
         case '<': scanner = S::Less; break;
         case '>': scanner = S::Greater; break;
-        case 'R': case 'r': scanner = S::RawPrefix; break;
-        case 'U': case 'u': scanner = S::UnicodePrefix; break;
         case '$': case '?': case '@': scanner = S::Unknown; break;
-        case '.': scanner = S::Number; break;
+        case '.': scanner = S::Point; break;
         default:
             if (BlankBytes[byte])
                 scanner = S::Blanks;

@@ -88,7 +88,7 @@ public:
     // The scanner that each first byte of a token runs.
     enum class TScanner : std::uint8_t {
         LineEnd, Blanks, LineFeed, CarriageReturn, Comment, Less, Greater, Symbol, Word, Unknown,
-        SingleQuoted, DoubleQuoted, RawPrefix, UnicodePrefix, Number,
+        SingleQuoted, DoubleQuoted, Point, Number,
     };
     using TDispatchTable = std::array<TScanner, 256>;
 
