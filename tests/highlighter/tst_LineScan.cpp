@@ -84,13 +84,19 @@ std::vector<char> InText(const QByteArray &line, char lineEnd)
     return text;
 }
 
-Scan AtOnce(const QByteArray &line, char lineEnd, std::intptr_t state, const char *leaver)
+// By the highlighter's own scan, or by the base's walk that any highlighter has.
+enum class By { OwnScan, BaseWalk };
+
+Scan AtOnce(const QByteArray &line, char lineEnd, std::intptr_t state, const char *leaver, By by)
 {
     const auto highlighter = Prepared(leaver);
     highlighter->RestoreLineState(state);
     const std::vector<char> text = InText(line, lineEnd);
     TSynLineTokens tokens;
-    highlighter->ScanLine(text.data(), std::int32_t(line.size()), 0, tokens);
+    if (by == By::OwnScan)
+        highlighter->ScanLine(text.data(), std::int32_t(line.size()), 0, tokens);
+    else
+        highlighter->TSynCustomHighlighter::ScanLine(text.data(), std::int32_t(line.size()), 0, tokens);
     std::vector<Token> scanned;
     for (const TSynLineToken &token : tokens)
         scanned.emplace_back(token.Start, token.Length, NameOf(token.Attribute));
@@ -151,12 +157,15 @@ void LineScanTest::atOnceAsTokenByToken()
         for (const char *leaver : {"", "'\\", "\"\\"}) {
             const Scan expected = TokenByToken(line, state, leaver);
             for (char lineEnd : {'\0', '\n', '\r'}) {
-                const Scan scanned = AtOnce(line, lineEnd, state, leaver);
-                QVERIFY2(scanned == expected,
-                         qPrintable(QStringLiteral("state %1, quote left by \"%2\", line end %3")
-                                        .arg(state)
-                                        .arg(QLatin1String(leaver))
-                                        .arg(int(lineEnd))));
+                for (By by : {By::OwnScan, By::BaseWalk}) {
+                    const Scan scanned = AtOnce(line, lineEnd, state, leaver, by);
+                    QVERIFY2(scanned == expected,
+                             qPrintable(QStringLiteral("state %1, quote left by \"%2\", line end %3, %4")
+                                            .arg(state)
+                                            .arg(QLatin1String(leaver))
+                                            .arg(int(lineEnd))
+                                            .arg(by == By::OwnScan ? "own scan" : "base walk")));
+                }
             }
         }
     }
