@@ -1,6 +1,7 @@
 // Ombrix's row in the shared peer harness, walked as the editor's bridge walks
-// a line: a copy of the line, NUL-terminated and padded, into a reused buffer,
-// one ScanLine through the base class, then every token read back.
+// a line: one ScanLine through the base class on the line where it lies in the
+// text (a copy, NUL-terminated and padded into a reused buffer, only for the
+// last lines, which have too few bytes after them), then every token read back.
 //
 // usage: ombrix_peer_row CORPUS_LIST [REPS=3]
 // Prints "RESULT peer=ombrix bytes=N reps=R best_MBps=X median_MBps=Y all_MBps=..."
@@ -24,7 +25,7 @@
 namespace {
 
 struct File {
-    std::string text;                  // as read, then LinePadding NULs
+    std::string text;                  // as read
     std::vector<std::uint32_t> starts; // of the lines, split at LF
     std::vector<std::uint32_t> ends;
 };
@@ -53,7 +54,6 @@ std::vector<File> ReadCorpus(const char *listPath)
             file.ends.push_back(std::uint32_t(lf));
             start = lf + 1;
         }
-        file.text.append(TSynCustomHighlighter::LinePadding, '\0');
         files.push_back(std::move(file));
     }
     return files;
@@ -74,12 +74,13 @@ struct Sink {
         highlighter.ClearLineState();
         for (std::size_t i = 0; i < file.starts.size(); ++i) {
             const std::size_t length = file.ends[i] - file.starts[i];
-            // The line with the bytes after it, then its NUL: one copy.
-            if (line.size() < length + TSynCustomHighlighter::LinePadding)
-                line.resize(length + TSynCustomHighlighter::LinePadding);
-            std::memcpy(line.data(), file.text.data() + file.starts[i], length + TSynCustomHighlighter::LinePadding);
-            line[length] = '\0';
-            highlighter.ScanLine(line.data(), std::int32_t(i), tokens);
+            const char *text = file.text.data() + file.starts[i];
+            if (file.ends[i] + TSynCustomHighlighter::LinePadding > file.text.size()) {
+                line.assign(length + TSynCustomHighlighter::LinePadding, '\0');
+                std::memcpy(line.data(), text, length);
+                text = line.data();
+            }
+            highlighter.ScanLine(text, std::int32_t(length), std::int32_t(i), tokens);
             for (const TSynLineToken &token : tokens) {
                 sink.spanBytes += std::uint32_t(token.Length);
                 sink.mix += std::uint64_t(token.Start) ^ reinterpret_cast<std::uintptr_t>(token.Attribute);
@@ -108,7 +109,7 @@ int main(int argc, char **argv)
     const std::vector<File> files = ReadCorpus(argv[1]);
     std::size_t bytes = 0, lineFeeds = 0;
     for (const File &file : files) {
-        bytes += file.text.size() - TSynCustomHighlighter::LinePadding;
+        bytes += file.text.size();
         lineFeeds += std::size_t(std::count(file.text.begin(), file.text.end(), '\n'));
     }
 

@@ -68,7 +68,9 @@ constexpr bool InString(TRangeState range)
 // "_" on each side and no third one next to them.
 inline TtkTokenKind KindByShape(const char *word, std::int32_t length)
 {
-    const bool systemName = length >= 5 && word[0] == '_' && word[1] == '_' && word[2] != '_'
+    // The first byte first: it rejects nearly every word, in a branch that
+    // predicts well.
+    const bool systemName = word[0] == '_' && length >= 5 && word[1] == '_' && word[2] != '_'
                             && word[length - 1] == '_' && word[length - 2] == '_' && word[length - 3] != '_';
     return systemName ? tkSystemDefined : tkIdentifier;
 }
@@ -80,7 +82,9 @@ inline TtkTokenKind KindByShape(const char *word, std::int32_t length)
 template <bool Padded>
 inline TtkTokenKind KindOfWord(const WordHash<TtkTokenKind> &words, const char *word, std::int32_t length)
 {
-    if (const TtkTokenKind *kind = Padded ? words.FindInPadded(word, std::size_t(length)) : words.Find(word, std::size_t(length)))
+    if constexpr (Padded)
+        return words.FindInPadded(word, std::size_t(length), KindByShape(word, length));
+    if (const TtkTokenKind *kind = words.Find(word, std::size_t(length)))
         return *kind;
     return KindByShape(word, length);
 }
@@ -108,6 +112,9 @@ struct Scanner {
     using S = TSynPythonSyn::TScanner;
 
     const char *Line;
+    // The NUL, LF or CR after the line, which no token takes; nullptr where the
+    // line ends at its NUL.
+    const char *End;
     TRangeState Range;
     char ContinuationQuote;
     const Dispatch &Table;
@@ -144,8 +151,7 @@ struct Scanner {
         case S::Unknown: return Unknown(p);
         case S::SingleQuoted: return Quoted(p, '\'', rsMultilineString);
         case S::DoubleQuoted: return Quoted(p, '"', rsMultilineString2);
-        case S::RawPrefix: return RawPrefix(p);
-        case S::UnicodePrefix: return UnicodePrefix(p);
+        case S::Point: return Point(p);
         case S::Number: return Number(p);
         }
         __builtin_unreachable();
@@ -168,14 +174,32 @@ struct Scanner {
     const char *CarriageReturn(const char *p)
     {
         Kind = tkSpace;
-        return p + (p[1] == '\n' ? 2 : 1);
+        return p + (p[1] == '\n' && p + 1 != End ? 2 : 1);
     }
 
+    // A word, or a string after its prefix: r, u or ur in either letter case.
     const char *Word(const char *p)
     {
         const char *end = R::Word(p);
+        if ((*end == '\'' || *end == '"') && IsStringPrefix(p, end - p)) [[unlikely]]
+            return *end == '\'' ? Quoted(end, '\'', rsMultilineString) : Quoted(end, '"', rsMultilineString2);
         Kind = KindOfWord<Wide>(Words, p, std::int32_t(end - p));
         return end;
+    }
+
+    static bool IsStringPrefix(const char *word, std::ptrdiff_t length)
+    {
+        const char first = char(word[0] | 0x20);
+        return length == 1 ? first == 'r' || first == 'u' : length == 2 && first == 'u' && (word[1] | 0x20) == 'r';
+    }
+
+    // A point: a symbol, an ellipsis, or a number's start.
+    const char *Point(const char *p)
+    {
+        if (IsDigit(p[1]))
+            return Number(p);
+        Kind = tkSymbol;
+        return p + (p[1] == '.' && p[2] == '.' ? 3 : 1);
     }
 
     const char *Unknown(const char *p)
@@ -236,24 +260,9 @@ struct Scanner {
             }
             p += QuoteEscapedAt(p, quote) ? 2 : 1;
         }
-        // Past the closing quote, or past the LF or CR that ended the string.
-        return *p != '\0' ? p + 1 : p;
-    }
-
-    const char *RawPrefix(const char *p)
-    {
-        switch (p[1]) {
-        case '\'': return Quoted(p + 1, '\'', rsMultilineString);
-        case '"': return Quoted(p + 1, '"', rsMultilineString2);
-        default: return Word(p);
-        }
-    }
-
-    const char *UnicodePrefix(const char *p)
-    {
-        if ((p[1] == 'r' || p[1] == 'R') && (p[2] == '\'' || p[2] == '"'))
-            ++p;
-        return RawPrefix(p);
+        // Past the closing quote, or past the LF or CR that ended the string
+        // inside the line.
+        return *p != '\0' && p != End ? p + 1 : p;
     }
 
     const char *ContinueString(const char *p, char quote)
@@ -288,7 +297,7 @@ struct Scanner {
                 return p;
             if (c == '\\' && QuoteEscapedAt(p, quote)) {
                 p += 2;
-                if (*p == '\0')
+                if (*p == '\0' || p == End)
                     return p;
             }
             // The byte after an escaped quote is only tested as a closing triple
@@ -348,17 +357,11 @@ const char *Scanner<Wide>::Number(const char *p)
 
     const auto NumberFirstChar = [&] {
         const char following = next(0);
-        if (current == '.') {
-            if (IsDigit(following)) {
-                ++p;
-                kind = tkFloat;
-                state = 1;
-                return GoOn;
-            }
-            if (following == '.' && next(1) == '.')
-                p += 2;
-            kind = tkSymbol;
-            return Stop;
+        if (current == '.') { // a digit follows it: see Point
+            ++p;
+            kind = tkFloat;
+            state = 1;
+            return GoOn;
         }
         if (current == '0') {
             if (following == 'x' || following == 'X') {

@@ -26,8 +26,13 @@ TSynCustomHighlighter::~TSynCustomHighlighter()
     Notify(freeListeners);
 }
 
-void TSynCustomHighlighter::ScanLine(const char *text, std::int32_t lineIndex, TSynLineTokens &tokens)
+void TSynCustomHighlighter::ScanLine(const char *text, std::int32_t length, std::int32_t lineIndex,
+                                     TSynLineTokens &tokens)
 {
+    if (text && text[length] != '\0') {
+        scannedLine.assign(text, std::size_t(length));
+        text = scannedLine.c_str();
+    }
     tokens.Clear();
     for (BeginLine(text, lineIndex); !AtLineEnd(); NextToken()) {
         const char *start;

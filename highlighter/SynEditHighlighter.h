@@ -17,11 +17,13 @@
 //     LineState()                                store it with the line
 // A walk that goes on to the next line calls BeginLine alone: the state carries over.
 //
-// Scanning a line at once. ScanLine(text, lineIndex, tokens) gives the tokens that
-// BeginLine and NextToken would walk up to the line end (not included) and leaves
-// the highlighter as that walk would, at the line end with its LineState(). Its
-// text must be readable for LinePadding - 1 bytes past the NUL, so that the scan
-// may load whole blocks of bytes.
+// Scanning a line at once. ScanLine(text, length, lineIndex, tokens) gives the
+// tokens that BeginLine and NextToken would walk over the line's length bytes,
+// NUL-terminated, up to the line end (not included), and leaves the highlighter as
+// that walk would, at the line end with its LineState(). The byte after the line
+// is NUL, LF or CR, so that the line is read where it lies in a document, and the
+// text must be readable for LinePadding - 1 bytes past it, so that the scan may
+// load whole blocks of bytes.
 // TokenKindCode(), TokenStart() and TokenText() (a copy) describe the current token
 // too. At the line end the current token has length 0 and TokenStyle() is nullptr;
 // NextToken() there keeps it at the line end.
@@ -127,8 +129,9 @@ public:
     virtual void ClearLineState() = 0;
     virtual void BeginLine(const char *text, std::int32_t lineIndex) = 0;
     static constexpr std::size_t LinePadding = 16;
-    // Walks the line token by token; a highlighter scans faster on its own.
-    virtual void ScanLine(const char *text, std::int32_t lineIndex, TSynLineTokens &tokens);
+    // Walks the line token by token, on a NUL-terminated copy where the line
+    // ends otherwise; a highlighter scans faster on its own.
+    virtual void ScanLine(const char *text, std::int32_t length, std::int32_t lineIndex, TSynLineTokens &tokens);
 
     // The registered attributes, in the order of their storage names.
     std::int32_t AttrCount() const { return static_cast<std::int32_t>(attributes.Count()); }
@@ -170,4 +173,7 @@ private:
     bool changedDuringUpdate = false;
     std::string defaultFilter;
     bool enabled = true;
+    // The line the default ScanLine walks when it does not end in a NUL; kept,
+    // since the walk's current token points into it.
+    std::string scannedLine;
 };

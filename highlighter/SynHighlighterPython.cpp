@@ -161,17 +161,19 @@ void TSynPythonSyn::NextToken()
 }
 
 // Everything inlined, so that the scan's locals stay in registers.
-[[gnu::flatten]] void TSynPythonSyn::ScanLine(const char *text, std::int32_t, TSynLineTokens &tokens)
+[[gnu::flatten]] void TSynPythonSyn::ScanLine(const char *text, std::int32_t length, std::int32_t,
+                                              TSynLineTokens &tokens)
 {
     const char *const line = text ? text : EmptyLine;
+    const char *const lineEnd = text ? text + length : EmptyLine;
     const auto &attributeOf = AttributeByKind;
     // A cursor into the token room, and the last place that takes the two
     // tokens a round may write.
     TSynLineToken *out = tokens.Reserve(64);
     TSynLineToken *roomForTwo = out + tokens.Capacity() - 2;
-    Scanner<true> scan{line, CurrentRange, ContinuationQuote, DispatchTable, WordIndex};
+    Scanner<true> scan{line, lineEnd, CurrentRange, ContinuationQuote, DispatchTable, WordIndex};
     const char *position = line;
-    for (;;) {
+    while (position != lineEnd) {
         const char *end = scan.Step(position);
         if (scan.Kind == tkNull)
             break;
@@ -200,7 +202,7 @@ void TSynPythonSyn::NextToken()
 void TSynPythonSyn::ScanToken()
 {
     TokenStartPosition = ScanPosition;
-    Scanner<false> scan{LineText, CurrentRange, ContinuationQuote, DispatchTable, WordIndex};
+    Scanner<false> scan{LineText, nullptr, CurrentRange, ContinuationQuote, DispatchTable, WordIndex};
     ScanPosition = std::int32_t(scan.Step(LineText + ScanPosition) - LineText);
     CurrentToken = scan.Kind;
     CurrentRange = scan.Range;
@@ -228,10 +230,8 @@ void TSynPythonSyn::BuildDispatchTable()
         case '\'': scanner = S::SingleQuoted; break;
         case '<': scanner = S::Less; break;
         case '>': scanner = S::Greater; break;
-        case 'R': case 'r': scanner = S::RawPrefix; break;
-        case 'U': case 'u': scanner = S::UnicodePrefix; break;
         case '$': case '?': case '@': scanner = S::Unknown; break;
-        case '.': scanner = S::Number; break;
+        case '.': scanner = S::Point; break;
         default:
             if (BlankBytes[byte])
                 scanner = S::Blanks;

@@ -76,7 +76,7 @@ public:
     void BeginLine(const char *text, std::int32_t lineIndex) override;
     // The walk of BeginLine and NextToken without a call per token, and with the
     // runs of bytes scanned in blocks.
-    void ScanLine(const char *text, std::int32_t lineIndex, TSynLineTokens &tokens) override;
+    void ScanLine(const char *text, std::int32_t length, std::int32_t lineIndex, TSynLineTokens &tokens) override;
 
     // The kind of the word (ASCII letters, digits, "_") that begins at start, a
     // position in the current line; sets WordStart and WordLength.
@@ -88,7 +88,7 @@ public:
     // The scanner that each first byte of a token runs.
     enum class TScanner : std::uint8_t {
         LineEnd, Blanks, LineFeed, CarriageReturn, Comment, Less, Greater, Symbol, Word, Unknown,
-        SingleQuoted, DoubleQuoted, RawPrefix, UnicodePrefix, Number,
+        SingleQuoted, DoubleQuoted, Point, Number,
     };
     using TDispatchTable = std::array<TScanner, 256>;
 

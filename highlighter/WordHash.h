@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 // An exact perfect hash over a fixed set of words: a text is found with one
@@ -48,21 +49,9 @@ public:
     }
 
     // The value of the word equal to the text byte for byte; nullptr if none.
-    const Value *Find(const char *text, std::size_t length) const { return Lookup<false>(text, length); }
-
-    // The same for a text readable for 8 bytes from its start, whatever its
-    // length: its first bytes are one load and a mask.
-    const Value *FindInPadded(const char *text, std::size_t length) const { return Lookup<true>(text, length); }
-
-private:
-    static constexpr int SlotBits = 10;
-    static constexpr std::uint64_t MaxTrials = 10000;
-    static constexpr std::uint8_t Empty = 0xFF;
-
-    template <bool Padded>
-    const Value *Lookup(const char *text, std::size_t length) const
+    const Value *Find(const char *text, std::size_t length) const
     {
-        const std::uint64_t head = Padded ? PaddedPrefixBytesOf(text, length) : PrefixBytesOf(text, length);
+        const std::uint64_t head = PrefixBytesOf(text, length);
         // One test for the commonest outcomes: an empty slot, whose entry has
         // length 0, or a word of another length or other first bytes.
         const Entry &entry = entries[wordSlots[SlotOf(head, length)]];
@@ -72,11 +61,36 @@ private:
         return &entry.object;
     }
 
-    // PrefixBytesOf for a text readable for 8 bytes.
-    static std::uint64_t PaddedPrefixBytesOf(const char *text, std::size_t length)
+    // The value of the word equal to the text, else absent, for a text readable
+    // for 8 bytes from its start, whatever its length: its first bytes are one
+    // load and a mask, and the value is chosen without a branch, since whether a
+    // text is a word follows no pattern that a branch predictor learns.
+    Value FindInPadded(const char *text, std::size_t length, Value absent) const
     {
-        return LoadBytes<std::uint64_t>(text) & ~std::uint64_t(0) >> (64 - 8 * std::min<std::size_t>(length, 8));
+        static_assert(std::is_integral_v<Value> || std::is_enum_v<Value>);
+        using Bits = std::uint64_t;
+        const Bits head = LoadBytes<Bits>(text) & PrefixMasks[std::min<std::size_t>(length, 8)];
+        const Entry &entry = entries[wordSlots[SlotOf(head, length)]];
+        // The last 8 bytes of a long word; of a short one the first, not compared.
+        const Bits longWord = -Bits(length > 8);
+        const Bits tail = LoadBytes<Bits>(text + ((length - 8) & longWord));
+        const Bits differs = (entry.length ^ length) | (entry.head ^ head) | ((entry.tail ^ tail) & longWord);
+        const Bits found = -Bits(differs == 0);
+        return Value((Bits(entry.object) & found) | (Bits(absent) & ~found));
     }
+
+private:
+    static constexpr int SlotBits = 10;
+    static constexpr std::uint64_t MaxTrials = 10000;
+    static constexpr std::uint8_t Empty = 0xFF;
+
+    // The bytes of a prefix of 0 to 8 bytes, as a mask.
+    static constexpr auto PrefixMasks = [] {
+        std::array<std::uint64_t, 9> masks{};
+        for (int bytes = 1; bytes <= 8; ++bytes)
+            masks[bytes] = ~std::uint64_t(0) >> (64 - 8 * bytes);
+        return masks;
+    }();
 
     std::size_t SlotOf(std::uint64_t head, std::size_t length) const
     {

@@ -177,16 +177,23 @@ bool HighlighterBridge::styleLine(int line)
     const long to = Sci::LineEnd(view, line);
     const long next = line + 1 < Sci::LineCount(view) ? Sci::LineStart(view, line + 1) : to;
     const long length = to - from;
-    // One copy of the line, without its line end, then the NUL sentinel and
-    // the padding that the highlighter's scan of a whole line may read.
-    lineText.resize(length + TSynCustomHighlighter::LinePadding);
-    view.SendScintilla(B::SCI_GETTEXTRANGE, from, to, lineText.data());
-    std::fill(lineText.begin() + length, lineText.end(), '\0');
+    // The highlighter reads the line in place, with its line end and the bytes
+    // after it that its scan may load; only the last lines of the text, which
+    // have too few bytes after them, are copied, with a NUL and padding.
+    const char *text;
+    if (to + long(TSynCustomHighlighter::LinePadding) <= Sci::Length(view)) {
+        text = Sci::RangePointer(view, from, to + long(TSynCustomHighlighter::LinePadding));
+    } else {
+        lineText.resize(length + TSynCustomHighlighter::LinePadding);
+        view.SendScintilla(B::SCI_GETTEXTRANGE, from, to, lineText.data());
+        std::fill(lineText.begin() + length, lineText.end(), '\0');
+        text = lineText.data();
+    }
     // Whatever the highlighter leaves untouched stays plain: the line end, and
     // the bytes after a NUL inside the line, where its scan ends.
     lineStyles.assign(next - from, PlainStyle);
 
-    highlighter->ScanLine(lineText.data(), line, lineTokens);
+    highlighter->ScanLine(text, std::int32_t(length), line, lineTokens);
     const TSynHighlighterAttributes *lastAttribute = nullptr;
     char lastStyle = PlainStyle;
     for (const TSynLineToken &token : lineTokens) {

@@ -56,8 +56,9 @@ private:
     long fontColour = 0;
     StrikeOutMarks strikeOut;
 
-    // The line being scanned followed by the NUL sentinel and padding, its
-    // tokens and its styles; reused from line to line.
+    // A copy of a line too near the text's end to be scanned in place, followed
+    // by the NUL sentinel and padding; the line's tokens and its styles. Reused
+    // from line to line.
     std::vector<char> lineText;
     TSynLineTokens lineTokens;
     std::vector<char> lineStyles;

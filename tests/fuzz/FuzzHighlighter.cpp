@@ -1,15 +1,17 @@
 // Random lines from random starting states: the tokens must tile the line up to
 // its first NUL, and no scan may read outside it (the sanitizers watch that).
 //
-// Scanned a line at once, from a copy padded with exactly the room that scan may
-// read, the line must give the same tokens and state on an instance prepared
-// the same way.
+// Scanned a line at once, from a copy followed by a line end and exactly the
+// room that scan may read, the line must give the same tokens and state on an
+// instance prepared the same way.
 //
 // Input: byte 0 picks the starting state, byte 1 the quote an earlier line left in
-// the instance (none, single or double), the rest is the line.
+// the instance (none, single or double) and the line end that the line at once
+// is followed by (NUL, LF or CR), the rest is the line.
 
 #include "SynHighlighterPython.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -90,15 +92,20 @@ std::int32_t KindOf(const TSynPythonSyn &highlighter, const TSynHighlighterAttri
     return -1;
 }
 
-void ScanAtOnceAndCompare(TSynPythonSyn &highlighter, const char *line, std::int32_t length, std::intptr_t state,
-                          const std::vector<Token> &walked, std::intptr_t walkedState)
+// The line as it lies in a text: its line end, then the line's first bytes
+// again, as the next line, up to the padding.
+void ScanAtOnceAndCompare(TSynPythonSyn &highlighter, const char *line, std::int32_t length, char lineEnd,
+                          std::intptr_t state, const std::vector<Token> &walked, std::intptr_t walkedState)
 {
-    const auto padded = std::make_unique<char[]>(length + TSynCustomHighlighter::LinePadding);
+    constexpr std::int32_t after = TSynCustomHighlighter::LinePadding - 1;
+    const auto padded = std::make_unique<char[]>(length + 1 + after);
     std::memcpy(padded.get(), line, length);
-    std::memset(padded.get() + length, 0, TSynCustomHighlighter::LinePadding);
+    padded[length] = lineEnd;
+    std::memset(padded.get() + length + 1, 0, after);
+    std::memcpy(padded.get() + length + 1, line, std::min(length, after));
     highlighter.RestoreLineState(state);
     TSynLineTokens tokens;
-    highlighter.ScanLine(padded.get(), 0, tokens);
+    highlighter.ScanLine(padded.get(), length, 0, tokens);
     std::vector<Token> scanned;
     for (const TSynLineToken &token : tokens)
         scanned.push_back({token.Start, token.Length, KindOf(highlighter, token.Attribute)});
@@ -147,9 +154,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const std::vector<Token> first = ScanAndCheck(highlighter, line.get(), length, state);
     const std::intptr_t firstState = highlighter.LineState();
-    ScanAtOnceAndCompare(atOnce, line.get(), length, state, first, firstState);
+    const char lineEnd = "\0\n\r\n"[data[1] >> 2 & 3];
+    ScanAtOnceAndCompare(atOnce, line.get(), length, lineEnd, state, first, firstState);
     // The next line of the editor starts from the state this one ended in.
     const std::vector<Token> second = ScanAndCheck(highlighter, line.get(), length, firstState);
-    ScanAtOnceAndCompare(atOnce, line.get(), length, firstState, second, highlighter.LineState());
+    ScanAtOnceAndCompare(atOnce, line.get(), length, lineEnd, firstState, second, highlighter.LineState());
     return 0;
 }

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -70,15 +71,32 @@ Scan TokenByToken(const QByteArray &line, std::intptr_t state, const char *leave
     return Finished(*highlighter, Walk(*highlighter, line.constData()));
 }
 
-Scan AtOnce(const QByteArray &line, std::intptr_t state, const char *leaver)
+// The line as it lies in a text: followed by its line end (NUL, LF or CR) and
+// then by bytes that would scan otherwise if they were taken into the line.
+// Exactly the room the scan may read: the padding after the line end.
+std::vector<char> InText(const QByteArray &line, char lineEnd)
+{
+    constexpr std::string_view following = "'''\"\"\"\\'# x\r\n'\"";
+    static_assert(following.size() == TSynCustomHighlighter::LinePadding - 1);
+    std::vector<char> text(line.begin(), line.end());
+    text.push_back(lineEnd);
+    text.insert(text.end(), following.begin(), following.end());
+    return text;
+}
+
+// By the highlighter's own scan, or by the base's walk that any highlighter has.
+enum class By { OwnScan, BaseWalk };
+
+Scan AtOnce(const QByteArray &line, char lineEnd, std::intptr_t state, const char *leaver, By by)
 {
     const auto highlighter = Prepared(leaver);
     highlighter->RestoreLineState(state);
-    // Exactly the room the scan may read: the line, its NUL and the padding.
-    std::vector<char> padded(line.size() + TSynCustomHighlighter::LinePadding, '\0');
-    std::copy(line.begin(), line.end(), padded.begin());
+    const std::vector<char> text = InText(line, lineEnd);
     TSynLineTokens tokens;
-    highlighter->ScanLine(padded.data(), 0, tokens);
+    if (by == By::OwnScan)
+        highlighter->ScanLine(text.data(), std::int32_t(line.size()), 0, tokens);
+    else
+        highlighter->TSynCustomHighlighter::ScanLine(text.data(), std::int32_t(line.size()), 0, tokens);
     std::vector<Token> scanned;
     for (const TSynLineToken &token : tokens)
         scanned.emplace_back(token.Start, token.Length, NameOf(token.Attribute));
@@ -120,6 +138,9 @@ void LineScanTest::atOnceAsTokenByToken_data()
     lines << "" << QByteArray("ab\0'c'", 6) << QByteArray("'''a\0'''", 8);
     // A line end inside the line leaves a string open: the one blank after it is string.
     lines << "'''a\n b" << "\"\"\"a\r b" << "x\r\n y";
+    // Ends that a scan steps over to the byte after them: a carriage return, an
+    // unclosed string, a quote escaped in a string the line continues.
+    lines << "x\r" << "'a" << "a\\'" << "a\\\"";
     // Every byte offset of each block boundary: a shifted copy of each line too.
     for (const QByteArray &line : QList<QByteArray>(lines)) {
         for (int shift = 1; shift < 16; shift += 5)
@@ -135,10 +156,17 @@ void LineScanTest::atOnceAsTokenByToken()
     for (std::intptr_t state : {rsUnKnown, rsMultilineString, rsMultilineString2, rsMultilineString3}) {
         for (const char *leaver : {"", "'\\", "\"\\"}) {
             const Scan expected = TokenByToken(line, state, leaver);
-            const Scan scanned = AtOnce(line, state, leaver);
-            QVERIFY2(scanned == expected, qPrintable(QStringLiteral("state %1, quote left by \"%2\"")
-                                                         .arg(state)
-                                                         .arg(QLatin1String(leaver))));
+            for (char lineEnd : {'\0', '\n', '\r'}) {
+                for (By by : {By::OwnScan, By::BaseWalk}) {
+                    const Scan scanned = AtOnce(line, lineEnd, state, leaver, by);
+                    QVERIFY2(scanned == expected,
+                             qPrintable(QStringLiteral("state %1, quote left by \"%2\", line end %3, %4")
+                                            .arg(state)
+                                            .arg(QLatin1String(leaver))
+                                            .arg(int(lineEnd))
+                                            .arg(by == By::OwnScan ? "own scan" : "base walk")));
+                }
+            }
         }
     }
 }
