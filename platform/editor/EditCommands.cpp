@@ -1,5 +1,6 @@
 #include "EditCommands.h"
 
+#include "LinePieces.h"
 #include "Sci.h"
 
 #include <utility>
@@ -120,7 +121,8 @@ void IndentBlock(QsciScintillaBase &editor, int width)
     const auto [first, last] = blockLines(editor);
     const QByteArray indent(width, ' ');
     for (int line = first; line <= last; ++line)
-        Sci::SendText(editor, B::SCI_INSERTTEXT, uintptr_t(Sci::LineStart(editor, line)), indent.constData());
+        if (!LinePieces::Continues(editor, line))
+            Sci::SendText(editor, B::SCI_INSERTTEXT, uintptr_t(Sci::LineStart(editor, line)), indent.constData());
 }
 
 void UnindentBlock(QsciScintillaBase &editor, int width)
@@ -128,6 +130,8 @@ void UnindentBlock(QsciScintillaBase &editor, int width)
     UndoStep step(editor);
     const auto [first, last] = blockLines(editor);
     for (int line = first; line <= last; ++line) {
+        if (LinePieces::Continues(editor, line))
+            continue; // the middle of a long line
         const long start = Sci::LineStart(editor, line);
         const long end = Sci::LineEnd(editor, line);
         long to = start;

@@ -44,7 +44,13 @@ private:
     void textChanging(long position);
     void restyleAll();
     // Styles one line and stores its end state; true when that state changed.
-    bool styleLine(int line);
+    // A long line's pieces are styled together: line moves on to its last piece.
+    bool styleLine(int &line);
+    // Takes the pieces' breaks out of the copied line; its length without them.
+    long removeBreaks(long length);
+    // Where an offset in the line without its breaks is in the pieces.
+    long shownOffset(long offset) const;
+    void insertBreakStyles();
     int styleOf(const TSynHighlighterAttributes *attribute) const;
     long foregroundOf(const TSynHighlighterAttributes &attribute) const;
 
@@ -61,4 +67,6 @@ private:
     std::vector<char> lineText;
     TSynLineTokens lineTokens;
     std::vector<char> lineStyles;
+    // The offsets in the line where its pieces' breaks were taken out.
+    std::vector<long> breakOffsets;
 };
