@@ -81,7 +81,7 @@ TSynEdit::TSynEdit(QWidget *parent)
     // themselves counts characters from the start of the document each time.
     SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char *text, int length) { textChanging(position, type, text, length); });
+            [this](int position, int type, const char *, int length) { textChanging(position, type, length); });
     for (QScrollBar *bar : {verticalScrollBar(), horizontalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, [this] { Operation scrolled(*this); });
 
@@ -239,7 +239,7 @@ void TSynEdit::MarkTextAsSaved() { changeMarks.MarkSaved(); }
 
 // ---- Edits and the mark ---------------------------------------------------
 
-void TSynEdit::textChanging(int position, int type, const char *text, int length)
+void TSynEdit::textChanging(int position, int type, int length)
 {
     const bool inserting = type & SC_MOD_BEFOREINSERT;
     if (!inserting && !(type & SC_MOD_BEFOREDELETE))
@@ -248,8 +248,7 @@ void TSynEdit::textChanging(int position, int type, const char *text, int length
     const long removed = inserting ? 0 : length - pieces.BreaksIn(position, position + length);
     emit BytesChanging(pieces.ToLogical(position), removed, pieces.LogicalLength());
     pieces.Changing(position, length, inserting);
-    accessibleUpdates.TextChanging(*this, position, inserting ? 0 : length,
-                                   inserting ? QByteArrayView(text, length) : QByteArrayView());
+    accessibleUpdates.TextChanging(*this, position, inserting ? 0 : length, inserting ? length : 0);
     characterOffsets.Changing(position, inserting ? 0 : length, inserting ? length : 0);
     if (inserting)
         noLines = false;

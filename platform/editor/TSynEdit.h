@@ -192,7 +192,7 @@ private:
     void leaveOperation();
     void reportOutsideChange();
     StatusSnapshot status() const;
-    void textChanging(int position, int type, const char *text, int length);
+    void textChanging(int position, int type, int length);
     void settleChange();
     void refreshView();
     void applyStyles();
