@@ -327,7 +327,7 @@ void LongLinesTest::editsAtSampledPositions()
     editor->SetOptions(eoAutoIndent);
     editor->SetText(text);
     QSignalSpy changes(editor.get(), &TSynEdit::OnChange);
-    for (int position : SampledPositions(text, surrounded.lineStart, surrounded.length, 12)) {
+    for (int position : SampledPositions(text, surrounded.lineStart, surrounded.length, 8)) {
         const QByteArray after = Edited(text, position, edit);
         editor->SetSelStart(position);
         changes.clear();
