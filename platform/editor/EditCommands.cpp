@@ -56,7 +56,9 @@ std::pair<int, int> blockLines(const B &editor)
 {
     const long start = Sci::SelectionStart(editor);
     const long end = Sci::SelectionEnd(editor);
-    const int first = Sci::LineOf(editor, start);
+    int first = Sci::LineOf(editor, start);
+    while (LinePieces::Continues(editor, first))
+        --first; // from the start of a long line shown in pieces
     int last = Sci::LineOf(editor, end);
     if (last > first && end == Sci::LineStart(editor, last))
         --last;

@@ -2,7 +2,9 @@
 
 #include "CaretMoves.h"
 #include "EditCommands.h"
+#include "DisplayColumn.h"
 #include "EditorLook.h"
+#include "PieceKeys.h"
 #include "Exception.h"
 #include "Sci.h"
 #include "TextFile.h"
@@ -423,11 +425,13 @@ void TSynEdit::SetSelEnd(int position)
 int TSynEdit::CaretX() const
 {
     const long caret = Sci::Caret(*this);
-    int column = Sci::Column(*this, caret) + Sci::CaretVirtualSpace(*this) + 1;
-    // The pieces before the caret's on its line count too.
-    for (int line = Sci::LineOf(*this, caret); pieces.Continues(line); --line)
-        column += Sci::Column(*this, Sci::LineEnd(*this, line - 1));
-    return column;
+    int first = Sci::LineOf(*this, caret);
+    if (!pieces.Continues(first))
+        return Sci::Column(*this, caret) + Sci::CaretVirtualSpace(*this) + 1;
+    // The pieces before the caret's count too, and their tabs reach across breaks.
+    while (pieces.Continues(first))
+        --first;
+    return DisplayColumn(pieces.Bytes(Sci::LineStart(*this, first), caret), tabWidth) + Sci::CaretVirtualSpace(*this) + 1;
 }
 
 int TSynEdit::CaretY() const { return pieces.ToLogicalLine(Sci::LineOf(*this, Sci::Caret(*this))) + 1; }
@@ -567,53 +571,9 @@ void TSynEdit::runBinding(const KeyBinding &binding, QKeyEvent *event)
     }
     if (ours) {
         runCommand(binding);
-    } else if (!deleteOnPieces(binding.message)) {
-        stepOverBreak(binding.message);
+    } else if (!PieceKeys::Run(*this, pieces, binding.message)) {
+        PieceKeys::StepOverBreak(*this, pieces, binding.message);
         QsciScintilla::keyPressEvent(event);
-    }
-}
-
-bool TSynEdit::deleteOnPieces(unsigned message)
-{
-    if (!pieces.Any() || (message != SCI_LINEDELETE && message != SCI_DELLINERIGHT))
-        return false;
-    // The line's deletions take the whole line, not the piece the caret is on.
-    const long caret = Sci::Caret(*this);
-    const int caretLine = Sci::LineOf(*this, caret);
-    int first = caretLine;
-    while (pieces.Continues(first))
-        --first;
-    const int last = pieces.LastPiece(caretLine);
-    if (first == last || ReadOnly())
-        return false;
-    const long end = Sci::LineEnd(*this, last);
-    const long from = message == SCI_DELLINERIGHT ? caret : Sci::LineStart(*this, first);
-    const long to = message == SCI_DELLINERIGHT || last + 1 == Sci::LineCount(*this) ? end : Sci::LineStart(*this, last + 1);
-    SendScintilla(SCI_DELETERANGE, from, to - from);
-    return true;
-}
-
-void TSynEdit::stepOverBreak(unsigned message)
-{
-    // A piece's break is no character of the text: deleting next to one deletes
-    // the character beyond it.
-    if (!pieces.Any() || !Sci::SelectionEmpty(*this))
-        return;
-    const long caret = Sci::Caret(*this);
-    switch (message) {
-    case SCI_DELETEBACK:
-    case SCI_DELETEBACKNOTLINE:
-    case SCI_DELWORDLEFT:
-        if (caret > 0 && Sci::CharAt(*this, caret - 1) == LinePieces::Break)
-            SendScintilla(SCI_SETEMPTYSELECTION, caret - 1);
-        break;
-    case SCI_CLEAR:
-    case SCI_DELWORDRIGHT:
-    case SCI_DELWORDRIGHTEND:
-        if (Sci::CharAt(*this, caret) == LinePieces::Break)
-            SendScintilla(SCI_SETEMPTYSELECTION, caret + 1);
-        break;
-    default: break;
     }
 }
 
@@ -655,7 +615,7 @@ void TSynEdit::runCommand(const KeyBinding &binding)
     case EditorCommand::LineBreak: EditCommands::LineBreak(*this, options.testFlag(eoTrimTrailingSpaces)); break;
     case EditorCommand::InsertLine: EditCommands::InsertLine(*this); break;
     case EditorCommand::DeleteWord:
-        stepOverBreak(SCI_DELWORDRIGHT);
+        PieceKeys::StepOverBreak(*this, pieces, SCI_DELWORDRIGHT);
         EditCommands::DeleteWord(*this);
         break;
     case EditorCommand::Tab:

@@ -202,8 +202,6 @@ private:
     long documentPosition(int position) const;
     std::pair<long, long> selection() const;
 
-    bool deleteOnPieces(unsigned message);
-    void stepOverBreak(unsigned message);
     // Copies the display range's text without its breaks; false when it holds none.
     bool copyWithoutBreaks(long from, long to);
     void runBinding(const KeyBinding &binding, QKeyEvent *event);

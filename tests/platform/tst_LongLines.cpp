@@ -4,6 +4,7 @@
 #include "EditorTesting.h"
 
 #include "FileAccess.h"
+#include "LinePieces.h"
 #include "SynHighlighterPython.h"
 #include "TextFile.h"
 
@@ -165,10 +166,28 @@ void AddKindRows()
     QTest::newRow("ASCII") << Kind::Ascii;
 }
 
+// The longest line the editor shows, in bytes.
+long LongestShownLine(const TSynEdit &editor)
+{
+    long longest = 0;
+    for (int line = 0; line < editor.SendScintilla(B::SCI_GETLINECOUNT); ++line)
+        longest = std::max(longest, editor.SendScintilla(B::SCI_GETLINEENDPOSITION, line)
+                                        - editor.SendScintilla(B::SCI_POSITIONFROMLINE, line));
+    return longest;
+}
+
+// The ways a text comes into the editor.
+enum class WayIn { SetText, AddLines, Load, OneUndoStep, Paste };
+
+// What a key pressed beside a break between two pieces does, in the text.
+enum class Effect { DeletesBefore, DeletesAfter, MovesRight, MovesLeft, DeletesLine, DeletesToLineEnd };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(Edit)
+Q_DECLARE_METATYPE(WayIn)
+Q_DECLARE_METATYPE(Effect)
 
 class LongLinesTest : public QObject {
     Q_OBJECT
@@ -190,6 +209,10 @@ private slots:
     void blockIndentTouchesOnlyLineStarts_data();
     void blockIndentTouchesOnlyLineStarts();
     void stringAcrossLongLineKeepsItsStyle();
+    void shownInBoundedPieces_data();
+    void shownInBoundedPieces();
+    void keysBesideABreak_data();
+    void keysBesideABreak();
 
 private:
     QTemporaryDir dir;
@@ -581,6 +604,102 @@ void LongLinesTest::stringAcrossLongLineKeepsItsStyle()
     QTest::keyClicks(editor.get(), "zz");
     checkStyles(editor->Text());
     editor->SetHighlighter(nullptr);
+}
+
+void LongLinesTest::shownInBoundedPieces_data()
+{
+    QTest::addColumn<WayIn>("way");
+    QTest::newRow("set") << WayIn::SetText;
+    QTest::newRow("added") << WayIn::AddLines;
+    QTest::newRow("loaded") << WayIn::Load;
+    QTest::newRow("set as one undo step") << WayIn::OneUndoStep;
+    QTest::newRow("pasted") << WayIn::Paste;
+}
+
+void LongLinesTest::shownInBoundedPieces()
+{
+    QFETCH(WayIn, way);
+    // A line just short enough to be shown whole, the long one, and one with a
+    // four-byte character on every byte where a piece could end.
+    QByteArray boundary = QByteArray(LinePieces::PieceBytes - 2, 'b');
+    while (boundary.size() < 3 * LinePieces::PieceBytes)
+        boundary += "\xf0\x9f\x98\x80";
+    const QList<QByteArray> lines{QByteArray(LinePieces::LongestShownLine, 's'), LongLine(Kind::Mixed, 100000), boundary};
+    const QByteArray text = lines.join('\n') + '\n';
+    auto editor = ShownEditor();
+    QTemporaryDir dir;
+    switch (way) {
+    case WayIn::SetText: editor->SetText(text); break;
+    case WayIn::AddLines: editor->AddLines(lines); break;
+    case WayIn::Load:
+        WriteBytes(dir.filePath("long.py"), text);
+        editor->LoadFromFile(dir.filePath("long.py"));
+        break;
+    case WayIn::OneUndoStep: editor->SetTextAsOneUndoStep(text); break;
+    case WayIn::Paste:
+        editor->AddLine("");
+        QApplication::clipboard()->setText(QString::fromUtf8(text.chopped(1)));
+        editor->PasteFromClipboard();
+        break;
+    }
+    // The clipboard holds characters: the invalid byte comes back as U+FFFD.
+    QCOMPARE(editor->Text(), way == WayIn::Paste ? QString::fromUtf8(text).toUtf8() : text);
+    QCOMPARE(editor->LineCount(), 3);
+    QCOMPARE(editor->Line(2), boundary);
+    QCOMPARE(LongestShownLine(*editor), LinePieces::LongestShownLine);
+    // The first line whole, the others in pieces, none cut inside a character.
+    QVERIFY(editor->SendScintilla(B::SCI_GETLINECOUNT) > 3 + 100000 / LinePieces::PieceBytes);
+    for (int line = 1; line < editor->SendScintilla(B::SCI_GETLINECOUNT); ++line) {
+        const long start = editor->SendScintilla(B::SCI_POSITIONFROMLINE, line);
+        QVERIFY(editor->SendScintilla(B::SCI_GETLINEENDPOSITION, line) - start <= LinePieces::PieceBytes);
+        QVERIFY(StartsCharacter(char(editor->SendScintilla(B::SCI_GETCHARAT, start))));
+    }
+}
+
+void LongLinesTest::keysBesideABreak_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("atPieceStart"); // else at the end of the piece before
+    QTest::addColumn<Effect>("effect");
+    const int none = Qt::NoModifier;
+    QTest::newRow("Backspace at a piece's start") << int(Qt::Key_Backspace) << none << true << Effect::DeletesBefore;
+    QTest::newRow("Delete at a piece's end") << int(Qt::Key_Delete) << none << false << Effect::DeletesAfter;
+    QTest::newRow("Right at a piece's end") << int(Qt::Key_Right) << none << false << Effect::MovesRight;
+    QTest::newRow("Left at a piece's start") << int(Qt::Key_Left) << none << true << Effect::MovesLeft;
+    QTest::newRow("Ctrl+Y in a piece") << int(Qt::Key_Y) << int(Qt::ControlModifier) << true << Effect::DeletesLine;
+    QTest::newRow("Shift+Ctrl+Y in a piece") << int(Qt::Key_Y) << int(Qt::ShiftModifier | Qt::ControlModifier) << false
+                                             << Effect::DeletesToLineEnd;
+}
+
+void LongLinesTest::keysBesideABreak()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, atPieceStart);
+    QFETCH(Effect, effect);
+    const Surrounded surrounded = SurroundedLine(Kind::Mixed);
+    const QByteArray &text = surrounded.text;
+    auto editor = ShownEditor();
+    editor->SetText(text);
+    // The second piece of the long line, the third line shown.
+    const long shownAt = atPieceStart ? editor->SendScintilla(B::SCI_POSITIONFROMLINE, 2)
+                                      : editor->SendScintilla(B::SCI_GETLINEENDPOSITION, 2);
+    editor->SendScintilla(B::SCI_GOTOPOS, shownAt);
+    const int position = editor->SelStart();
+    const qsizetype at = position - 1;
+    QTest::keyClick(editor.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    const qsizetype lineEnd = surrounded.lineStart + surrounded.length;
+    switch (effect) {
+    case Effect::DeletesBefore: QCOMPARE(editor->Text(), Edited(text, position, Edit::Backspace)); break;
+    case Effect::DeletesAfter: QCOMPARE(editor->Text(), Edited(text, position, Edit::Delete)); break;
+    case Effect::MovesRight: QCOMPARE(editor->SelStart(), int(NextCharacter(text, at)) + 1); break;
+    case Effect::MovesLeft: QCOMPARE(editor->SelStart(), int(CharacterStartOf(text, at - 1)) + 1); break;
+    case Effect::DeletesLine: QCOMPARE(editor->Text(), QByteArray(text).remove(surrounded.lineStart, surrounded.length + 1)); break;
+    case Effect::DeletesToLineEnd: QCOMPARE(editor->Text(), QByteArray(text).remove(at, lineEnd - at)); break;
+    }
+    editor->Undo();
+    QCOMPARE(editor->Text(), text);
 }
 
 QTEST_MAIN(LongLinesTest)
