@@ -184,19 +184,31 @@ QString AccessibleEditor::attributes(int offset, int *startOffset, int *endOffse
     return {};
 }
 
-void AccessibleUpdates::TextChanging(const TSynEdit &editor, long position, long removed, QByteArrayView inserted)
+void AccessibleUpdates::TextChanging(const TSynEdit &editor, long position, long removed, long inserted)
 {
+    ChangeMade(editor);
     if (!QAccessible::isActive())
         return;
     const int offset = int(editor.Offsets().OffsetOf(position));
     if (removed > 0)
         pending.push_back({false, offset, QString::fromUtf8(Sci::Bytes(editor, position, position + removed))});
-    if (!inserted.isEmpty())
-        pending.push_back({true, offset, QString::fromUtf8(inserted)});
+    if (inserted > 0) {
+        pending.push_back({true, offset, {}});
+        unread = Insertion{position, inserted, Sci::Length(editor)};
+    }
+}
+
+void AccessibleUpdates::ChangeMade(const TSynEdit &editor)
+{
+    // An insertion refused (a read-only text) leaves the length as it was.
+    if (unread && Sci::Length(editor) == unread->lengthBefore + unread->length)
+        pending.back().text = QString::fromUtf8(Sci::Bytes(editor, unread->position, unread->position + unread->length));
+    unread.reset();
 }
 
 void AccessibleUpdates::OperationEnded(TSynEdit &editor, bool caretMoved, bool selectionChanged)
 {
+    ChangeMade(editor);
     if (!QAccessible::isActive()) {
         pending.clear();
         return;

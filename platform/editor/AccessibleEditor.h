@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QByteArrayView>
 
+#include <optional>
 #include <vector>
 
 class TSynEdit;
@@ -50,8 +51,11 @@ private:
 // ends; while no tool listens nothing is gathered.
 class AccessibleUpdates {
 public:
-    // Before `removed` bytes at `position` give way to `inserted`.
-    void TextChanging(const TSynEdit &editor, long position, long removed, QByteArrayView inserted);
+    // Before `removed` bytes at `position` give way to `inserted` others.
+    void TextChanging(const TSynEdit &editor, long position, long removed, long inserted);
+    // After the change announced last was made: Scintilla announces an
+    // insertion without its text, which is read once it is in place.
+    void ChangeMade(const TSynEdit &editor);
     void OperationEnded(TSynEdit &editor, bool caretMoved, bool selectionChanged);
 
 private:
@@ -60,5 +64,11 @@ private:
         int offset;
         QString text;
     };
+    struct Insertion {
+        long position;
+        long length;
+        long lengthBefore;
+    };
+    std::optional<Insertion> unread;
     std::vector<TextChange> pending;
 };

@@ -1,5 +1,6 @@
 #include "EditCommands.h"
 
+#include "LinePieces.h"
 #include "Sci.h"
 
 #include <utility>
@@ -55,7 +56,9 @@ std::pair<int, int> blockLines(const B &editor)
 {
     const long start = Sci::SelectionStart(editor);
     const long end = Sci::SelectionEnd(editor);
-    const int first = Sci::LineOf(editor, start);
+    int first = Sci::LineOf(editor, start);
+    while (LinePieces::Continues(editor, first))
+        --first; // from the start of a long line shown in pieces
     int last = Sci::LineOf(editor, end);
     if (last > first && end == Sci::LineStart(editor, last))
         --last;
@@ -120,7 +123,8 @@ void IndentBlock(QsciScintillaBase &editor, int width)
     const auto [first, last] = blockLines(editor);
     const QByteArray indent(width, ' ');
     for (int line = first; line <= last; ++line)
-        Sci::SendText(editor, B::SCI_INSERTTEXT, uintptr_t(Sci::LineStart(editor, line)), indent.constData());
+        if (!LinePieces::Continues(editor, line))
+            Sci::SendText(editor, B::SCI_INSERTTEXT, uintptr_t(Sci::LineStart(editor, line)), indent.constData());
 }
 
 void UnindentBlock(QsciScintillaBase &editor, int width)
@@ -128,6 +132,8 @@ void UnindentBlock(QsciScintillaBase &editor, int width)
     UndoStep step(editor);
     const auto [first, last] = blockLines(editor);
     for (int line = first; line <= last; ++line) {
+        if (LinePieces::Continues(editor, line))
+            continue; // the middle of a long line
         const long start = Sci::LineStart(editor, line);
         const long end = Sci::LineEnd(editor, line);
         long to = start;

@@ -6,8 +6,8 @@
 
 using B = QsciScintillaBase;
 
-GutterNumbers::GutterNumbers(QsciScintillaBase &editor, int margin)
-    : QWidget(editor.viewport()), editor(editor), margin(margin)
+GutterNumbers::GutterNumbers(QsciScintillaBase &editor, const LinePieces &pieces, int margin)
+    : QWidget(editor.viewport()), editor(editor), pieces(pieces), margin(margin)
 {
     // Clicks and the cursor belong to the margin underneath.
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -60,7 +60,8 @@ void GutterNumbers::Refresh()
 
 QByteArray GutterNumbers::TextOf(int line) const
 {
-    if (marginRect().isEmpty() || line < Sci::FirstVisibleLine(editor) || line > Sci::LastVisibleLine(editor))
+    const int shown = pieces.ToDisplayLine(line);
+    if (marginRect().isEmpty() || shown < Sci::FirstVisibleLine(editor) || shown > Sci::LastVisibleLine(editor))
         return {};
     return format(line);
 }
@@ -79,7 +80,9 @@ void GutterNumbers::paintEvent(QPaintEvent *)
         const int top = int(Sci::Send(editor, B::SCI_POINTYFROMPOSITION, 0, Sci::Send(editor, B::SCI_POSITIONFROMLINE, line)));
         if (top >= height())
             break;
-        const QString text = QString::fromLatin1(format(line));
+        if (pieces.Continues(line))
+            continue;
+        const QString text = QString::fromLatin1(format(pieces.ToLogicalLine(line)));
         painter.drawText(QPointF(right - metrics.horizontalAdvance(text), top + ascent), text);
     }
 }

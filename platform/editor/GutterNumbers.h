@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LinePieces.h"
+
 #include <Qsci/qsciscintillabase.h>
 
 #include <QWidget>
@@ -9,7 +11,8 @@
 // for every line of the file once any line had one.
 class GutterNumbers : public QWidget {
 public:
-    GutterNumbers(QsciScintillaBase &editor, int margin);
+    // The pieces of a long line after its first show no number.
+    GutterNumbers(QsciScintillaBase &editor, const LinePieces &pieces, int margin);
 
     void Configure(int digits, bool leadingZeros, int firstNumber);
     void SetNumberFont(const QFont &font);
@@ -20,7 +23,7 @@ public:
     // Follows the margin's place and the lines on screen.
     void Refresh();
 
-    // What the gutter shows for a line: empty unless the line is on screen.
+    // What the gutter shows for a (logical) line: empty unless the line is on screen.
     QByteArray TextOf(int line) const;
 
 protected:
@@ -31,6 +34,7 @@ private:
     QRect marginRect() const;
 
     QsciScintillaBase &editor;
+    const LinePieces &pieces;
     int margin;
     int digits = 1;
     bool leadingZeros = false;

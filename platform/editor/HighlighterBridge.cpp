@@ -1,5 +1,6 @@
 #include "HighlighterBridge.h"
 
+#include "LinePieces.h"
 #include "Sci.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -84,7 +85,10 @@ void HighlighterBridge::textChanging(long position)
     // bytes before it on its line scan (a word cut to a reserved word): the line
     // is styled again from its start, also when the edit ends the text and
     // nothing after it is left for Scintilla to ask about.
-    const long lineStart = Sci::LineStart(view, Sci::LineOf(view, position));
+    int line = Sci::LineOf(view, position);
+    while (LinePieces::Continues(view, line))
+        --line;
+    const long lineStart = Sci::LineStart(view, line);
     if (Sci::Send(view, B::SCI_GETENDSTYLED) > lineStart)
         startStyling(int(lineStart));
     // Scintilla repaints what an edit changes on screen, but an edit above the
@@ -151,7 +155,9 @@ void HighlighterBridge::styleText(int start, int end)
 {
     if (!highlighter)
         return;
-    const int first = Sci::LineOf(view, start);
+    int first = Sci::LineOf(view, start);
+    while (LinePieces::Continues(view, first))
+        --first; // a long line is scanned whole
     const int last = Sci::LineOf(view, end);
     // Scintilla asks again for everything after the last line styled, but only
     // repaints what it knows changed: while a line's end state changes, the
@@ -171,27 +177,35 @@ void HighlighterBridge::styleText(int start, int end)
     strikeOut.Commit(from, Sci::LineEnd(view, line));
 }
 
-bool HighlighterBridge::styleLine(int line)
+bool HighlighterBridge::styleLine(int &line)
 {
+    const int first = line;
     const long from = Sci::LineStart(view, line);
-    const long to = Sci::LineEnd(view, line);
+    long to = Sci::LineEnd(view, line);
+    // The pieces of a long line are scanned as the one line they are.
+    while (LinePieces::EndsInBreak(view, line))
+        to = Sci::LineEnd(view, ++line);
     const long next = line + 1 < Sci::LineCount(view) ? Sci::LineStart(view, line + 1) : to;
-    const long length = to - from;
-    // The highlighter reads the line in place, with its line end and the bytes
-    // after it that its scan may load; only the last lines of the text, which
-    // have too few bytes after them, are copied, with a NUL and padding.
+    // The highlighter reads a line in place, with its line end and the bytes
+    // after it that its scan may load. A long line's pieces are joined in a
+    // copy, and so are the last lines of the text, which have too few bytes
+    // after them: with a NUL and padding.
     const char *text;
-    if (to + long(TSynCustomHighlighter::LinePadding) <= Sci::Length(view)) {
+    long length = to - from;
+    breakOffsets.clear();
+    if (line == first && to + long(TSynCustomHighlighter::LinePadding) <= Sci::Length(view)) {
         text = Sci::RangePointer(view, from, to + long(TSynCustomHighlighter::LinePadding));
     } else {
         lineText.resize(length + TSynCustomHighlighter::LinePadding);
         view.SendScintilla(B::SCI_GETTEXTRANGE, from, to, lineText.data());
+        if (line > first)
+            length = removeBreaks(length);
         std::fill(lineText.begin() + length, lineText.end(), '\0');
         text = lineText.data();
     }
     // Whatever the highlighter leaves untouched stays plain: the line end, and
     // the bytes after a NUL inside the line, where its scan ends.
-    lineStyles.assign(next - from, PlainStyle);
+    lineStyles.assign(length + (next - to), PlainStyle);
 
     highlighter->ScanLine(text, std::int32_t(length), line, lineTokens);
     const TSynHighlighterAttributes *lastAttribute = nullptr;
@@ -204,13 +218,55 @@ bool HighlighterBridge::styleLine(int line)
             lastStyle = char(styleOf(token.Attribute));
         }
         std::fill_n(lineStyles.begin() + token.Start, token.Length, lastStyle);
-        if (token.Attribute && token.Attribute->Style().Contains(fsStrikeOut))
-            strikeOut.Add(from + token.Start, token.Length, foregroundOf(*token.Attribute));
+        if (token.Attribute && token.Attribute->Style().Contains(fsStrikeOut)) {
+            const long start = shownOffset(token.Start);
+            strikeOut.Add(from + start, shownOffset(token.Start + long(token.Length)) - start,
+                          foregroundOf(*token.Attribute));
+        }
     }
+    insertBreakStyles();
     Sci::SendText(view, B::SCI_SETSTYLINGEX, lineStyles.size(), lineStyles.data());
     // Scintilla keeps an int per line, ample for a highlighter's states.
     const long state = long(highlighter->LineState());
     const bool changed = Sci::Send(view, B::SCI_GETLINESTATE, line) != state;
     Sci::Send(view, B::SCI_SETLINESTATE, line, state);
     return changed;
+}
+
+long HighlighterBridge::removeBreaks(long length)
+{
+    const auto end = lineText.begin() + length;
+    // Each break is kept as the offset in the line it stands before.
+    auto at = std::find(lineText.begin(), end, LinePieces::Break);
+    auto kept = at;
+    for (; at != end; ++at) {
+        if (*at == LinePieces::Break)
+            breakOffsets.push_back(long(kept - lineText.begin()));
+        else
+            *kept++ = *at;
+    }
+    return long(kept - lineText.begin());
+}
+
+long HighlighterBridge::shownOffset(long offset) const
+{
+    return offset + long(std::upper_bound(breakOffsets.begin(), breakOffsets.end(), offset) - breakOffsets.begin());
+}
+
+void HighlighterBridge::insertBreakStyles()
+{
+    // A break takes the style of the byte before it, so that a token goes on
+    // unbroken from piece to piece.
+    if (breakOffsets.empty())
+        return;
+    std::vector<char> shown;
+    shown.reserve(lineStyles.size() + breakOffsets.size());
+    long copied = 0;
+    for (const long offset : breakOffsets) {
+        shown.insert(shown.end(), lineStyles.begin() + copied, lineStyles.begin() + offset);
+        shown.push_back(offset > 0 ? lineStyles[offset - 1] : char(PlainStyle));
+        copied = offset;
+    }
+    shown.insert(shown.end(), lineStyles.begin() + copied, lineStyles.end());
+    lineStyles.swap(shown);
 }

@@ -44,7 +44,13 @@ private:
     void textChanging(long position);
     void restyleAll();
     // Styles one line and stores its end state; true when that state changed.
-    bool styleLine(int line);
+    // A long line's pieces are styled together: line moves on to its last piece.
+    bool styleLine(int &line);
+    // Takes the pieces' breaks out of the copied line; its length without them.
+    long removeBreaks(long length);
+    // Where an offset in the line without its breaks is in the pieces.
+    long shownOffset(long offset) const;
+    void insertBreakStyles();
     int styleOf(const TSynHighlighterAttributes *attribute) const;
     long foregroundOf(const TSynHighlighterAttributes &attribute) const;
 
@@ -56,10 +62,12 @@ private:
     long fontColour = 0;
     StrikeOutMarks strikeOut;
 
-    // A copy of a line too near the text's end to be scanned in place, followed
-    // by the NUL sentinel and padding; the line's tokens and its styles. Reused
-    // from line to line.
+    // A copy of a line that is not scanned in place (a long line's pieces
+    // joined, or a line too near the text's end), followed by the NUL sentinel
+    // and padding; the line's tokens and its styles. Reused from line to line.
     std::vector<char> lineText;
     TSynLineTokens lineTokens;
     std::vector<char> lineStyles;
+    // The offsets in the line where its pieces' breaks were taken out.
+    std::vector<long> breakOffsets;
 };

@@ -2,7 +2,9 @@
 
 #include "CaretMoves.h"
 #include "EditCommands.h"
+#include "DisplayColumn.h"
 #include "EditorLook.h"
+#include "PieceKeys.h"
 #include "Exception.h"
 #include "Sci.h"
 #include "TextFile.h"
@@ -10,6 +12,7 @@
 #include <Qsci/qscicommandset.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QScrollBar>
 
@@ -44,7 +47,7 @@ void appendBytes(const B &editor, QByteArrayView bytes)
 
 TSynEdit::TSynEdit(QWidget *parent)
     : QsciScintilla(parent),
-      gutterNumbers(*this, EditorLook::NumberMargin),
+      gutterNumbers(*this, pieces, EditorLook::NumberMargin),
       changeMarks(*this, ModifiedMarker, SavedMarker),
       bookmarks(*this),
       bracketHighlight(*this),
@@ -80,7 +83,7 @@ TSynEdit::TSynEdit(QWidget *parent)
     // themselves counts characters from the start of the document each time.
     SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char *text, int length) { textChanging(position, type, text, length); });
+            [this](int position, int type, const char *, int length) { textChanging(position, type, length); });
     for (QScrollBar *bar : {verticalScrollBar(), horizontalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, [this] { Operation scrolled(*this); });
 
@@ -110,31 +113,31 @@ TSynEdit::~TSynEdit()
 
 // ---- Lines and text -------------------------------------------------------
 
-int TSynEdit::LineCount() const { return noLines ? 0 : Sci::LineCount(*this); }
+int TSynEdit::LineCount() const { return noLines ? 0 : pieces.LogicalLineCount(); }
 
 QByteArray TSynEdit::Line(int index) const
 {
     if (index < 0 || index >= LineCount())
         throw Exception(QStringLiteral("List index (%1) out of bounds").arg(index));
-    return Sci::Bytes(*this, Sci::LineStart(*this, index), Sci::LineEnd(*this, index));
+    const int first = pieces.ToDisplayLine(index);
+    return pieces.Bytes(Sci::LineStart(*this, first), Sci::LineEnd(*this, pieces.LastPiece(first)));
 }
 
 QList<QByteArray> TSynEdit::Lines() const
 {
     if (noLines)
         return {};
-    const long length = Sci::Length(*this);
-    return QByteArray(static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER)), length).split('\n');
+    return pieces.Text().toByteArray().split('\n');
 }
 
 QByteArray TSynEdit::Text() const
 {
     if (noLines)
         return {};
-    const long length = Sci::Length(*this);
+    const QByteArrayView bytes = pieces.Text();
     QByteArray text;
-    text.reserve(length + 1);
-    text.append(static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER)), length);
+    text.reserve(bytes.size() + 1);
+    text.append(bytes);
     text.append('\n');
     return text;
 }
@@ -143,10 +146,10 @@ QByteArrayView TSynEdit::TextInPlace() const
 {
     if (noLines)
         return {};
-    return {static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER)), Sci::Length(*this)};
+    return pieces.Text();
 }
 
-qsizetype TSynEdit::TextLength() const { return noLines ? 0 : Sci::Length(*this) + 1; }
+qsizetype TSynEdit::TextLength() const { return noLines ? 0 : pieces.LogicalLength() + 1; }
 
 template <class Change>
 void TSynEdit::changeDirectly(Change &&change, UndoRecord undo)
@@ -186,7 +189,7 @@ void TSynEdit::AddLines(const QList<QByteArray> &lines)
         bytes += withLfLineEnds(lines[index]);
     }
     changeDirectly([&] {
-        appendBytes(*this, bytes);
+        appendBytes(*this, LinePieces::Split(bytes));
         noLines = false;
     });
 }
@@ -214,7 +217,7 @@ void TSynEdit::SetTextAsOneUndoStep(const QByteArray &text) { setWholeText(text,
 
 void TSynEdit::setWholeText(const QByteArray &text, UndoRecord undo)
 {
-    const QByteArray bytes = withLfLineEnds(text);
+    const QByteArray bytes = LinePieces::Split(withLfLineEnds(text));
     // The document holds no final line end: the text adds it to the last line.
     replaceDocument(QByteArrayView(bytes).chopped(bytes.endsWith('\n') ? 1 : 0), text.isEmpty(), undo);
 }
@@ -238,15 +241,16 @@ void TSynEdit::MarkTextAsSaved() { changeMarks.MarkSaved(); }
 
 // ---- Edits and the mark ---------------------------------------------------
 
-void TSynEdit::textChanging(int position, int type, const char *text, int length)
+void TSynEdit::textChanging(int position, int type, int length)
 {
     const bool inserting = type & SC_MOD_BEFOREINSERT;
     if (!inserting && !(type & SC_MOD_BEFOREDELETE))
         return;
     settleChange();
-    emit BytesChanging(position, inserting ? 0 : length, Sci::Length(*this));
-    accessibleUpdates.TextChanging(*this, position, inserting ? 0 : length,
-                                   inserting ? QByteArrayView(text, length) : QByteArrayView());
+    const long removed = inserting ? 0 : length - pieces.BreaksIn(position, position + length);
+    emit BytesChanging(pieces.ToLogical(position), removed, pieces.LogicalLength());
+    pieces.Changing(position, length, inserting);
+    accessibleUpdates.TextChanging(*this, position, inserting ? 0 : length, inserting ? length : 0);
     characterOffsets.Changing(position, inserting ? 0 : length, inserting ? length : 0);
     if (inserting)
         noLines = false;
@@ -325,9 +329,13 @@ void TSynEdit::CutToClipboard()
 {
     Operation operation(*this);
     if (!Sci::SelectionEmpty(*this)) {
-        SendScintilla(SCI_CUT);
+        if (copyWithoutBreaks(Sci::SelectionStart(*this), Sci::SelectionEnd(*this)))
+            SendScintilla(SCI_DELETERANGE, Sci::SelectionStart(*this), Sci::SelectionEnd(*this) - Sci::SelectionStart(*this));
+        else
+            SendScintilla(SCI_CUT);
     } else if (const auto block = persistentBlock.Range(); block && !ReadOnly()) {
-        SendScintilla(SCI_COPYRANGE, block->first, block->second);
+        if (!copyWithoutBreaks(block->first, block->second))
+            SendScintilla(SCI_COPYRANGE, block->first, block->second);
         SendScintilla(SCI_DELETERANGE, block->first, block->second - block->first);
         persistentBlock.Drop();
     }
@@ -335,16 +343,38 @@ void TSynEdit::CutToClipboard()
 
 void TSynEdit::CopyToClipboard()
 {
-    if (!Sci::SelectionEmpty(*this))
-        SendScintilla(SCI_COPY);
-    else if (const auto block = persistentBlock.Range())
-        SendScintilla(SCI_COPYRANGE, block->first, block->second);
+    if (!Sci::SelectionEmpty(*this)) {
+        if (!copyWithoutBreaks(Sci::SelectionStart(*this), Sci::SelectionEnd(*this)))
+            SendScintilla(SCI_COPY);
+    } else if (const auto block = persistentBlock.Range()) {
+        if (!copyWithoutBreaks(block->first, block->second))
+            SendScintilla(SCI_COPYRANGE, block->first, block->second);
+    }
+}
+
+bool TSynEdit::copyWithoutBreaks(long from, long to)
+{
+    // A column selection's pieces are what the user sees: Scintilla copies those.
+    if (pieces.BreaksIn(from, to) == 0 || SendScintilla(SCI_SELECTIONISRECTANGLE))
+        return false;
+    QApplication::clipboard()->setText(QString::fromUtf8(pieces.Bytes(from, to)));
+    return true;
 }
 
 void TSynEdit::PasteFromClipboard()
 {
     Operation operation(*this);
-    SendScintilla(SCI_PASTE);
+    // An over-long line pasted comes in pieces, in the same undo step.
+    const QByteArray text = withLfLineEnds(QApplication::clipboard()->text().toUtf8());
+    const QByteArray shown = LinePieces::Split(text);
+    if (shown.size() == text.size() || ReadOnly() || SendScintilla(SCI_SELECTIONISRECTANGLE)) {
+        SendScintilla(SCI_PASTE);
+        return;
+    }
+    SendScintilla(SCI_BEGINUNDOACTION);
+    Sci::SendText(*this, SCI_REPLACESEL, 0, "");
+    Sci::SendText(*this, SCI_ADDTEXT, uintptr_t(shown.size()), shown.constData());
+    SendScintilla(SCI_ENDUNDOACTION);
 }
 
 void TSynEdit::SelectAll()
@@ -359,8 +389,8 @@ void TSynEdit::SelectAll()
 
 long TSynEdit::documentPosition(int position) const
 {
-    const long clamped = std::clamp(long(position) - 1, 0L, Sci::Length(*this));
-    return Sci::CharacterStart(*this, clamped);
+    const long clamped = std::clamp(long(position) - 1, 0L, pieces.LogicalLength());
+    return Sci::CharacterStart(*this, pieces.ToDisplay(clamped));
 }
 
 std::pair<long, long> TSynEdit::selection() const
@@ -373,8 +403,8 @@ std::pair<long, long> TSynEdit::selection() const
     return {caret, caret};
 }
 
-int TSynEdit::SelStart() const { return int(selection().first + 1); }
-int TSynEdit::SelEnd() const { return int(selection().second + 1); }
+int TSynEdit::SelStart() const { return int(pieces.ToLogical(selection().first) + 1); }
+int TSynEdit::SelEnd() const { return int(pieces.ToLogical(selection().second) + 1); }
 
 void TSynEdit::SetSelStart(int position)
 {
@@ -394,12 +424,19 @@ void TSynEdit::SetSelEnd(int position)
 
 int TSynEdit::CaretX() const
 {
-    return Sci::Column(*this, Sci::Caret(*this)) + Sci::CaretVirtualSpace(*this) + 1;
+    const long caret = Sci::Caret(*this);
+    int first = Sci::LineOf(*this, caret);
+    if (!pieces.Continues(first))
+        return Sci::Column(*this, caret) + Sci::CaretVirtualSpace(*this) + 1;
+    // The pieces before the caret's count too, and their tabs reach across breaks.
+    while (pieces.Continues(first))
+        --first;
+    return DisplayColumn(pieces.Bytes(Sci::LineStart(*this, first), caret), tabWidth) + Sci::CaretVirtualSpace(*this) + 1;
 }
 
-int TSynEdit::CaretY() const { return Sci::LineOf(*this, Sci::Caret(*this)) + 1; }
+int TSynEdit::CaretY() const { return pieces.ToLogicalLine(Sci::LineOf(*this, Sci::Caret(*this))) + 1; }
 
-int TSynEdit::TopLine() const { return Sci::FirstVisibleLine(*this) + 1; }
+int TSynEdit::TopLine() const { return pieces.ToLogicalLine(Sci::FirstVisibleLine(*this)) + 1; }
 
 int TSynEdit::LeftChar() const
 {
@@ -532,10 +569,12 @@ void TSynEdit::runBinding(const KeyBinding &binding, QKeyEvent *event)
     case Motion::None:
         break;
     }
-    if (ours)
+    if (ours) {
         runCommand(binding);
-    else
+    } else if (!PieceKeys::Run(*this, pieces, binding.message)) {
+        PieceKeys::StepOverBreak(*this, pieces, binding.message);
         QsciScintilla::keyPressEvent(event);
+    }
 }
 
 long TSynEdit::commandTarget(EditorCommand command) const
@@ -575,7 +614,10 @@ void TSynEdit::runCommand(const KeyBinding &binding)
     case EditorCommand::ColumnEditorBottom: CaretMoves::MoveTo(*this, commandTarget(binding.command)); break;
     case EditorCommand::LineBreak: EditCommands::LineBreak(*this, options.testFlag(eoTrimTrailingSpaces)); break;
     case EditorCommand::InsertLine: EditCommands::InsertLine(*this); break;
-    case EditorCommand::DeleteWord: EditCommands::DeleteWord(*this); break;
+    case EditorCommand::DeleteWord:
+        PieceKeys::StepOverBreak(*this, pieces, SCI_DELWORDRIGHT);
+        EditCommands::DeleteWord(*this);
+        break;
     case EditorCommand::Tab:
         EditCommands::Tab(*this, options.testFlag(eoSmartTabs), options.testFlag(eoTabsToSpaces), tabWidth);
         break;
@@ -814,10 +856,21 @@ void TSynEdit::SetHighlighter(TSynCustomHighlighter *highlighter) { highlighterB
 
 QByteArray TSynEdit::LineNumberText(int line) const { return gutterNumbers.TextOf(line); }
 
-ChangeMarks::State TSynEdit::LineChangeState(int line) const { return changeMarks.StateOf(line); }
+ChangeMarks::State TSynEdit::LineChangeState(int line) const
+{
+    return changeMarks.StateOf(pieces.ToDisplayLine(line));
+}
+
+int TSynEdit::BookmarkLine(int number) const
+{
+    const int line = bookmarks.LineOf(number);
+    return line < 0 ? line : pieces.ToLogicalLine(line);
+}
 
 std::pair<int, int> TSynEdit::HighlightedBrackets() const
 {
     const auto [bracket, match] = bracketHighlight.Highlighted();
-    return {int(bracket + 1), int(match + 1)};
+    if (bracket < 0)
+        return {0, 0};
+    return {int(pieces.ToLogical(bracket) + 1), int(pieces.ToLogical(match) + 1)};
 }

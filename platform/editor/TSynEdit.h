@@ -9,6 +9,7 @@
 #include "GutterNumbers.h"
 #include "HighlighterBridge.h"
 #include "KeyTable.h"
+#include "LinePieces.h"
 #include "MarkAll.h"
 #include "PersistentBlock.h"
 #include "StatusSnapshot.h"
@@ -26,6 +27,8 @@
 // The source editor. Its text is a list of lines of bytes (UTF-8, kept exactly as
 // given: invalid sequences and NUL bytes too) and "no lines" differs from one
 // empty line. Positions in Text() are 1-based bytes, every line end one byte.
+// An over-long line is shown in pieces (see LinePieces); lines, positions and
+// the text given out are those of the whole lines.
 //
 // OnChange comes once after each editing step recorded for undo; OnStatusChange
 // once per operation with what it changed. Both are synchronous. Direct line
@@ -136,7 +139,7 @@ public:
     // What the gutter shows for a line: its number's text and its change mark.
     QByteArray LineNumberText(int line) const;
     ChangeMarks::State LineChangeState(int line) const;
-    int BookmarkLine(int number) const { return bookmarks.LineOf(number); }
+    int BookmarkLine(int number) const;
     // The 1-based positions of the highlighted bracket and its match, or (0, 0).
     std::pair<int, int> HighlightedBrackets() const;
     QByteArray MarkedWord() const { return markAll.Word(); }
@@ -189,7 +192,7 @@ private:
     void leaveOperation();
     void reportOutsideChange();
     StatusSnapshot status() const;
-    void textChanging(int position, int type, const char *text, int length);
+    void textChanging(int position, int type, int length);
     void settleChange();
     void refreshView();
     void applyStyles();
@@ -199,6 +202,8 @@ private:
     long documentPosition(int position) const;
     std::pair<long, long> selection() const;
 
+    // Copies the display range's text without its breaks; false when it holds none.
+    bool copyWithoutBreaks(long from, long to);
     void runBinding(const KeyBinding &binding, QKeyEvent *event);
     void runCommand(const KeyBinding &binding);
     long commandTarget(EditorCommand command) const;
@@ -239,6 +244,7 @@ private:
     TSynGutter gutter;
     QPointer<QMenu> popupMenu;
 
+    LinePieces pieces{*this};
     GutterNumbers gutterNumbers;
     ChangeMarks changeMarks;
     Bookmarks bookmarks;

@@ -15,7 +15,8 @@ namespace {
 using B = QsciScintillaBase;
 
 // The pieces typed, pasted and deleted: quotes, backslashes, line breaks and
-// the words and symbols between them.
+// the words and symbols between them. A CR inserted into the document breaks
+// its line into pieces shown apart, as the editor shows a long line.
 const QList<QByteArray> Pieces = {
     "'", "\"", "'''", "\"\"\"", "\\", "\\\\", "\n", "\r\n", "x", " ", "#", "print", "(", "0x1F", "r'", "u\"",
     "a = 'b\\\n'c'\n\"\"\"d\ne\"\"\"\n", "def f():\n    return '''x\n''' # z\n",
@@ -46,10 +47,24 @@ Difference FirstDifference(TSynEdit &editor)
     GiveDistinctColours(fresh);
     bool continued = false;
     fresh.ClearLineState();
-    for (int line = 0; line < editor.LineCount(); ++line) {
+    for (int line = 0, shown = 0; line < editor.LineCount(); ++line) {
         continued = continued || fresh.LineState() == rsMultilineString3;
-        const QByteArray text = editor.Line(line);
-        const long start = editor.SendScintilla(B::SCI_POSITIONFROMLINE, line);
+        // The line's bytes and where each is in the document: the document's
+        // CRs break a line into the pieces shown.
+        QByteArray text;
+        std::vector<long> at;
+        for (bool goesOn = true; goesOn; ++shown) {
+            const long end = editor.SendScintilla(B::SCI_GETLINEENDPOSITION, shown);
+            for (long p = editor.SendScintilla(B::SCI_POSITIONFROMLINE, shown); p < end; ++p) {
+                text += char(editor.SendScintilla(B::SCI_GETCHARAT, p));
+                at.push_back(p);
+            }
+            // A CR LF ends the line: the CR is a break left before its LF.
+            goesOn = editor.SendScintilla(B::SCI_GETCHARAT, end) == '\r'
+                && editor.SendScintilla(B::SCI_GETCHARAT, end + 1) != '\n';
+        }
+        if (text != editor.Line(line))
+            return {line, false};
         // Plain where no token is: after a NUL in the line.
         QList<TColor> expected(text.size(), TColor(editor.SendScintilla(B::SCI_STYLEGETFORE, B::STYLE_DEFAULT)));
         std::vector<char> padded(text.size() + TSynCustomHighlighter::LinePadding, '\0');
@@ -62,7 +77,7 @@ Difference FirstDifference(TSynEdit &editor)
                 expected[int(tokenStart - padded.data()) + i] = DistinctColour(fresh.TokenStyle()->StoredName());
         }
         for (int column = 0; column < text.size(); ++column) {
-            const int style = int(editor.SendScintilla(B::SCI_GETSTYLEAT, start + column));
+            const int style = int(editor.SendScintilla(B::SCI_GETSTYLEAT, at[column]));
             if (TColor(editor.SendScintilla(B::SCI_STYLEGETFORE, style)) != expected[column])
                 return {line, continued};
         }
