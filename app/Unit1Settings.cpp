@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <malloc.h>
+
 #include <utility>
 
 namespace {
@@ -104,6 +106,9 @@ void TForm1::ReadModuleLines(const QString &path)
                 ui->SynEdit1->AddLines(std::exchange(moduleLines, {}));
         } while (!sourceFile.AtEnd());
     }
+    // The batches are freed, but the allocator keeps their pages; a large module
+    // would leave tens of megabytes resident for nothing.
+    malloc_trim(0);
     Module->LinesRead(path);
 }
 
