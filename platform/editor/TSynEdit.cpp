@@ -858,7 +858,16 @@ QByteArray TSynEdit::LineNumberText(int line) const { return gutterNumbers.TextO
 
 ChangeMarks::State TSynEdit::LineChangeState(int line) const
 {
-    return changeMarks.StateOf(pieces.ToDisplayLine(line));
+    // A long line is modified when any of its pieces is, else saved when any is.
+    const int first = pieces.ToDisplayLine(line);
+    bool saved = false;
+    for (int piece = first; piece <= pieces.LastPiece(first); ++piece) {
+        const ChangeMarks::State state = changeMarks.StateOf(piece);
+        if (state == ChangeMarks::State::Modified)
+            return state;
+        saved = saved || state == ChangeMarks::State::Saved;
+    }
+    return saved ? ChangeMarks::State::Saved : ChangeMarks::State::Unchanged;
 }
 
 int TSynEdit::BookmarkLine(int number) const

@@ -213,6 +213,7 @@ private slots:
     void shownInBoundedPieces();
     void keysBesideABreak_data();
     void keysBesideABreak();
+    void editInALaterPieceMarksTheLine();
 
 private:
     QTemporaryDir dir;
@@ -700,6 +701,21 @@ void LongLinesTest::keysBesideABreak()
     }
     editor->Undo();
     QCOMPARE(editor->Text(), text);
+}
+
+void LongLinesTest::editInALaterPieceMarksTheLine()
+{
+    using State = ChangeMarks::State;
+    const Surrounded surrounded = SurroundedLine(Kind::Ascii);
+    auto editor = ShownEditor();
+    editor->SetText(surrounded.text);
+    editor->SetSelStart(int(surrounded.lineStart + surrounded.length) - 10); // in its last piece
+    QTest::keyClicks(editor.get(), "x");
+    QCOMPARE(editor->LineChangeState(1), State::Modified);
+    QCOMPARE(editor->LineChangeState(2), State::Unchanged);
+    editor->MarkTextAsSaved();
+    QCOMPARE(editor->LineChangeState(1), State::Saved);
+    QCOMPARE(editor->LineChangeState(0), State::Unchanged);
 }
 
 QTEST_MAIN(LongLinesTest)
