@@ -3,10 +3,8 @@
 #include "Sci.h"
 
 #include <algorithm>
-#include <ranges>
 #include <cstring>
-
-using B = QsciScintillaBase;
+#include <ranges>
 
 namespace {
 
@@ -187,7 +185,13 @@ bool LinePieces::Continues(const QsciScintillaBase &editor, int line)
     return start > 0 && Sci::CharAt(editor, start - 1) == Break;
 }
 
-int LinePieces::LogicalLineCount() const { return Sci::LineCount(editor) - int(Any() ? (breaks(), lines.size()) : 0); }
+int LinePieces::LogicalLineCount() const
+{
+    if (!Any())
+        return Sci::LineCount(editor);
+    breaks();
+    return Sci::LineCount(editor) - int(lines.size());
+}
 
 long LinePieces::LogicalLength() const { return Sci::Length(editor) - (Any() ? count : 0); }
 
