@@ -1,11 +1,11 @@
 #include "TSynEdit.h"
 
 #include "CaretMoves.h"
-#include "EditCommands.h"
 #include "DisplayColumn.h"
+#include "EditCommands.h"
 #include "EditorLook.h"
-#include "PieceKeys.h"
 #include "Exception.h"
+#include "PieceKeys.h"
 #include "Sci.h"
 #include "TextFile.h"
 
@@ -329,7 +329,7 @@ void TSynEdit::CutToClipboard()
 {
     Operation operation(*this);
     if (!Sci::SelectionEmpty(*this)) {
-        if (copyWithoutBreaks(Sci::SelectionStart(*this), Sci::SelectionEnd(*this)))
+        if (!ReadOnly() && copyWithoutBreaks(Sci::SelectionStart(*this), Sci::SelectionEnd(*this)))
             SendScintilla(SCI_DELETERANGE, Sci::SelectionStart(*this), Sci::SelectionEnd(*this) - Sci::SelectionStart(*this));
         else
             SendScintilla(SCI_CUT);
@@ -860,8 +860,9 @@ ChangeMarks::State TSynEdit::LineChangeState(int line) const
 {
     // A long line is modified when any of its pieces is, else saved when any is.
     const int first = pieces.ToDisplayLine(line);
+    const int last = pieces.LastPiece(first);
     bool saved = false;
-    for (int piece = first; piece <= pieces.LastPiece(first); ++piece) {
+    for (int piece = first; piece <= last; ++piece) {
         const ChangeMarks::State state = changeMarks.StateOf(piece);
         if (state == ChangeMarks::State::Modified)
             return state;
