@@ -214,6 +214,7 @@ private slots:
     void keysBesideABreak_data();
     void keysBesideABreak();
     void editInALaterPieceMarksTheLine();
+    void randomKeysKeepTheText();
 
 private:
     QTemporaryDir dir;
@@ -716,6 +717,99 @@ void LongLinesTest::editInALaterPieceMarksTheLine()
     editor->MarkTextAsSaved();
     QCOMPARE(editor->LineChangeState(1), State::Saved);
     QCOMPARE(editor->LineChangeState(0), State::Unchanged);
+}
+
+// Hundreds of random keys and clipboard commands on a text of long lines, each
+// checked against what it must do to the text, then undone and redone to the end.
+void LongLinesTest::randomKeysKeepTheText()
+{
+    QRandomGenerator random(29);
+    QByteArray model = "a = 1\n" + LongLine(Kind::Mixed, 40000, 5) + "\n" + LongLine(Kind::Ascii, 30000) + "\nz = 2\n";
+    auto editor = ShownEditor();
+    editor->SetOptions({}); // no indent, trimming or grouping: each key one plain step
+    editor->SetText(model);
+    QList<QByteArray> undone{model};
+    QList<QByteArray> redone;
+    const auto lineStartOf = [&](qsizetype at) { return model.lastIndexOf('\n', at - 1) + 1; };
+    for (int step = 0; step < 400; ++step) {
+        // Anywhere, and often right beside a piece's break.
+        const int shownLine = random.bounded(int(editor->SendScintilla(B::SCI_GETLINECOUNT)));
+        if (random.bounded(2))
+            editor->SendScintilla(B::SCI_GOTOPOS, random.bounded(2) ? editor->SendScintilla(B::SCI_POSITIONFROMLINE, shownLine)
+                                                                    : editor->SendScintilla(B::SCI_GETLINEENDPOSITION, shownLine));
+        else
+            editor->SetSelStart(int(CharacterStartOf(model, random.bounded(int(model.size())))) + 1);
+        const qsizetype at = editor->SelStart() - 1;
+        const qsizetype end = model.size() - 1; // the final line end is not in the document
+        QByteArray after = model;
+        qsizetype caret = at;
+        switch (random.bounded(8)) {
+        case 0:
+            QTest::keyClicks(editor.get(), "q");
+            after.insert(at, 'q');
+            caret = at + 1;
+            break;
+        case 1:
+            QTest::keyClick(editor.get(), Qt::Key_Backspace);
+            if (at > 0) {
+                caret = CharacterStartOf(model, at - 1);
+                after.remove(caret, at - caret);
+            }
+            break;
+        case 2:
+            QTest::keyClick(editor.get(), Qt::Key_Delete);
+            if (at < end)
+                after.remove(at, NextCharacter(model, at) - at);
+            break;
+        case 3:
+            QTest::keyClick(editor.get(), Qt::Key_Return);
+            after.insert(at, '\n');
+            caret = at + 1;
+            break;
+        case 4:
+            QTest::keyClick(editor.get(), Qt::Key_Right);
+            caret = at < end ? NextCharacter(model, at) : at;
+            break;
+        case 5:
+            QTest::keyClick(editor.get(), Qt::Key_Left);
+            caret = at > 0 ? CharacterStartOf(model, at - 1) : at;
+            break;
+        case 6: {
+            QTest::keyClick(editor.get(), Qt::Key_Y, Qt::ShiftModifier | Qt::ControlModifier);
+            const qsizetype lineEnd = model.indexOf('\n', at);
+            after.remove(at, lineEnd - at);
+            break;
+        }
+        default: {
+            // A piece of the text itself, short or long, pasted back in.
+            const qsizetype from = lineStartOf(random.bounded(int(model.size())));
+            const QByteArray pasted = QString::fromUtf8(model.mid(from, random.bounded(2) ? 20 : 20000)).toUtf8();
+            QApplication::clipboard()->setText(QString::fromUtf8(pasted));
+            editor->PasteFromClipboard();
+            after.insert(at, pasted);
+            caret = at + pasted.size();
+        }
+        }
+        const QString where = QStringLiteral("step %1 at %2").arg(step).arg(at);
+        QVERIFY2(editor->Text() == after, qPrintable(where));
+        QVERIFY2(editor->SelStart() == caret + 1, qPrintable(where));
+        QCOMPARE(editor->LineCount(), int(after.count('\n')));
+        if (after != model) {
+            undone << after;
+            model = after;
+        }
+    }
+    QCOMPARE(editor->Lines(), ExpectedLines(model));
+    // Every step back, then forward again.
+    while (undone.size() > 1) {
+        redone << undone.takeLast();
+        editor->Undo();
+        QVERIFY2(editor->Text() == undone.last(), qPrintable(QString::number(undone.size())));
+    }
+    while (!redone.isEmpty()) {
+        editor->Redo();
+        QVERIFY2(editor->Text() == redone.takeLast(), qPrintable(QString::number(redone.size())));
+    }
 }
 
 QTEST_MAIN(LongLinesTest)
