@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -29,6 +30,14 @@ public:
 private:
     QTemporaryDir dir;
 };
+
+// Shows every tab page on the way to the widget, as clicks on the tabs would.
+inline void RevealPage(QWidget *widget)
+{
+    for (QWidget *child = widget; child->parentWidget(); child = child->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(child->parentWidget()->parentWidget()); tabs && tabs->indexOf(child) >= 0)
+            tabs->setCurrentWidget(child);
+}
 
 // The main() of a window benchmark.
 inline int RunWindowBenchmarks(int argc, char **argv)

@@ -9,7 +9,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,14 +22,6 @@ QByteArray moduleWithLongLine()
     while (line.size() < 10'000'000)
         line += "compute(value, 'text') + 0x1F, \"caf\xc3\xa9\", ";
     return "import os\n\n" + line + "]\n\ndef after():\n    return data\n";
-}
-
-// Shows every tab page on the way to the widget, as clicks on the tabs would.
-void reveal(QWidget *widget)
-{
-    for (QWidget *child = widget; child->parentWidget(); child = child->parentWidget())
-        if (auto *tabs = qobject_cast<QTabWidget *>(child->parentWidget()->parentWidget()); tabs && tabs->indexOf(child) >= 0)
-            tabs->setCurrentWidget(child);
 }
 
 void LongLineThroughTheWindow(benchmark::State &state)
@@ -59,7 +50,7 @@ void LongLineThroughTheWindow(benchmark::State &state)
         });
         TSynEdit &editor = *form->ui->SynEdit1;
         QWidget *otherPage = form->ui->PageControl1->widget(0);
-        step("page", [&] { reveal(&editor); });
+        step("page", [&] { RevealPage(&editor); });
         step("end", [&] {
             editor.SetSelStart(12 + 5'000'000);
             QTest::keyClick(&editor, Qt::Key_End);
@@ -67,7 +58,7 @@ void LongLineThroughTheWindow(benchmark::State &state)
         step("type", [&] { QTest::keyClick(&editor, Qt::Key_X); });
         step("back", [&] { QTest::keyClick(&editor, Qt::Key_Backspace); });
         step("leave", [&] { form->ui->PageControl1->setCurrentWidget(otherPage); });
-        step("return", [&] { reveal(&editor); });
+        step("return", [&] { RevealPage(&editor); });
         step("save", [&] { editor.SaveToFile(path); });
     }
     state.counters["longest"] = longest;

@@ -7,7 +7,6 @@
 #include "ui_Unit1.h"
 
 #include <QFile>
-#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -44,10 +43,7 @@ void ModuleOf100MB(benchmark::State &state)
     for (auto _ : state) {
         auto form = std::make_unique<TForm1>(QStringList{path});
         form->show();
-        QWidget *editor = form->ui->SynEdit1;
-        for (QWidget *child = editor; child->parentWidget(); child = child->parentWidget())
-            if (auto *tabs = qobject_cast<QTabWidget *>(child->parentWidget()->parentWidget()); tabs && tabs->indexOf(child) >= 0)
-                tabs->setCurrentWidget(child);
+        RevealPage(form->ui->SynEdit1);
         QApplication::processEvents();
         state.counters["resident_MB"] = residentMegabytes();
         state.counters["module_MB"] = double(size) / 1e6;

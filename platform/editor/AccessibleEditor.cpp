@@ -194,15 +194,14 @@ void AccessibleUpdates::TextChanging(const TSynEdit &editor, long position, long
         pending.push_back({false, offset, QString::fromUtf8(Sci::Bytes(editor, position, position + removed))});
     if (inserted > 0) {
         pending.push_back({true, offset, {}});
-        unread = Insertion{position, inserted, Sci::Length(editor)};
+        unread.emplace(editor, position, inserted);
     }
 }
 
 void AccessibleUpdates::ChangeMade(const TSynEdit &editor)
 {
-    // An insertion refused (a read-only text) leaves the length as it was.
-    if (unread && Sci::Length(editor) == unread->lengthBefore + unread->length)
-        pending.back().text = QString::fromUtf8(Sci::Bytes(editor, unread->position, unread->position + unread->length));
+    if (unread && unread->Made(editor))
+        pending.back().text = QString::fromUtf8(unread->Bytes(editor), unread->length);
     unread.reset();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AnnouncedInsertion.h"
+
 #include <QAccessibleWidget>
 #include <QByteArrayView>
 
@@ -53,8 +55,8 @@ class AccessibleUpdates {
 public:
     // Before `removed` bytes at `position` give way to `inserted` others.
     void TextChanging(const TSynEdit &editor, long position, long removed, long inserted);
-    // After the change announced last was made: Scintilla announces an
-    // insertion without its text, which is read once it is in place.
+    // After the change announced last was made: an insertion's text is read
+    // once it is in place.
     void ChangeMade(const TSynEdit &editor);
     void OperationEnded(TSynEdit &editor, bool caretMoved, bool selectionChanged);
 
@@ -64,11 +66,6 @@ private:
         int offset;
         QString text;
     };
-    struct Insertion {
-        long position;
-        long length;
-        long lengthBefore;
-    };
-    std::optional<Insertion> unread;
+    std::optional<AnnouncedInsertion> unread;
     std::vector<TextChange> pending;
 };

@@ -74,9 +74,9 @@ QByteArray LinePieces::Split(const QByteArray &text)
 void LinePieces::Changing(long position, long length, bool inserting)
 {
     settle();
-    // Scintilla announces an insertion without its bytes: they are counted once made.
+    // An insertion's breaks are counted once it is made.
     if (inserting)
-        pending = PendingInsertion{position, length, Sci::Length(editor)};
+        pending.emplace(editor, position, length);
     else if (count > 0)
         count -= countBreaks(Sci::RangePointer(editor, position, position + length), length);
     stale = true;
@@ -85,9 +85,9 @@ void LinePieces::Changing(long position, long length, bool inserting)
 
 void LinePieces::settle() const
 {
-    if (!pending || Sci::Length(editor) != pending->lengthBefore + pending->length)
+    if (!pending || !pending->Made(editor))
         return;
-    count += countBreaks(Sci::RangePointer(editor, pending->position, pending->position + pending->length), pending->length);
+    count += countBreaks(pending->Bytes(editor), pending->length);
     pending.reset();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AnnouncedInsertion.h"
+
 #include <Qsci/qsciscintillabase.h>
 
 #include <QByteArray>
@@ -65,12 +67,7 @@ private:
 
     const QsciScintillaBase &editor;
     mutable long count = 0;
-    struct PendingInsertion {
-        long position;
-        long length;
-        long lengthBefore;
-    };
-    mutable std::optional<PendingInsertion> pending;
+    mutable std::optional<AnnouncedInsertion> pending;
     // Rebuilt on demand after a change.
     mutable bool stale = true;
     mutable std::vector<long> positions;
