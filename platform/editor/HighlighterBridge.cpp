@@ -183,7 +183,7 @@ bool HighlighterBridge::styleLine(int &line)
     const long from = Sci::LineStart(view, line);
     long to = Sci::LineEnd(view, line);
     // The pieces of a long line are scanned as the one line they are.
-    while (LinePieces::EndsInBreak(view, line))
+    while (Sci::CharAt(view, to) == LinePieces::Break && LinePieces::EndsInBreak(view, line))
         to = Sci::LineEnd(view, ++line);
     const long next = line + 1 < Sci::LineCount(view) ? Sci::LineStart(view, line + 1) : to;
     // The highlighter reads a line in place, with its line end and the bytes
